@@ -190,7 +190,7 @@ bool SatellitePage::SatGridSelectCell(int /*col*/, int /*row*/) {
   return true;
 }
 
-void SatellitePage::SatGridKeyDown(int key) {
+void SatellitePage::SatGridKeyDown(int key, ShiftState /*shift*/) {
   switch (key) {
     case kKeyInsert:
       SpeedButton3Click();

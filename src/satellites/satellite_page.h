@@ -45,7 +45,8 @@ class SatellitePage {
   void ReloadSatellitePanel();
 
   bool SatGridSelectCell(int col, int row);
-  void SatGridKeyDown(int key);
+  // Looks at the key code alone: Shift+Insert adds a satellite as Insert does.
+  void SatGridKeyDown(int key, ShiftState shift = {});
   void SatGridMouseWheelDown();
   void SatGridDrawCell();
 

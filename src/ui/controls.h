@@ -7,11 +7,22 @@
 #include <string>
 #include <vector>
 
-// Key codes the grids report to the page logic.
-constexpr int kKeyInsert = 45;
+// Key codes the grids report to the page logic: the desktop's virtual-key codes, so letters and
+// digits are their upper-case characters and the keypad's digits have codes of their own. A key on
+// the keypad that acts as Insert, Up or Down reports that key's code.
 constexpr int kKeyUp = 38;
 constexpr int kKeyDown = 40;
+constexpr int kKeyInsert = 45;
 constexpr int kKeyDelete = 46;
+constexpr int kKeyA = 65;
+constexpr int kKeyNumpad0 = 96;
+
+// The modifier keys held while a key goes down.
+struct ShiftState {
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;
+};
 
 struct Control {
   bool enabled = true;

@@ -169,6 +169,22 @@ class MainWindowTest : public QObject {
     QCOMPARE(grid->currentIndex().row(), 3);
   }
 
+  void gridKeysActWhateverModifierIsHeld() {
+    OpenThroughTheButton(kFile);
+    StringGridView* grid = page()->grid();
+    QTest::keyClick(grid, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::keyClick(grid, Qt::Key_Insert, Qt::KeypadModifier);
+    QCOMPARE(grid->model()->rowCount(), 5);
+
+    // On the last row the grid cannot move, so only the key's own handler drops the edit.
+    QCOMPARE(grid->currentIndex().row(), 4);
+    for (const Qt::KeyboardModifiers held : {Qt::KeypadModifier, Qt::ShiftModifier}) {
+      Retype(page()->nameBox(), "Not applied");
+      QTest::keyClick(grid, Qt::Key_Down, held);
+      QCOMPARE(page()->nameBox()->text(), QString("Sat 1"));
+    }
+  }
+
   void diseqcChoiceReshapesThePortList() {
     OpenThroughTheButton(kFile);
     ClickItem(page()->diseqcChoice(), 1);

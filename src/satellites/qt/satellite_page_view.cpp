@@ -18,7 +18,9 @@ SatellitePageView::SatellitePageView(SatellitePage& page, ViewHost& host, QWidge
     host_.HandleBeforeChange([this, col, row] { page_.SatGridSelectCell(col, row); });
   };
   grid_->onMoved = [this] { host_.Handle([this] { page_.SatGridDrawCell(); }); };
-  grid_->onKeyDown = [this](int key) { host_.Handle([this, key] { page_.SatGridKeyDown(key); }); };
+  grid_->onKeyDown = [this](int key, ShiftState shift) {
+    host_.Handle([this, key, shift] { page_.SatGridKeyDown(key, shift); });
+  };
   grid_->onWheel = [this] { host_.Handle([this] { page_.SatGridMouseWheelDown(); }); };
 
   auto* layout = new QHBoxLayout(this);

@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "ui/qt/virtual_key.h"
+
 StringGridView::StringGridView(StringGrid& grid, QWidget* parent)
     : QTableView(parent), grid_(grid), model_(grid) {
   setModel(&model_);
@@ -45,12 +47,9 @@ void StringGridView::Render() {
 }
 
 void StringGridView::keyPressEvent(QKeyEvent* event) {
-  const int key = event->key() == Qt::Key_Insert   ? kKeyInsert
-                  : event->key() == Qt::Key_Up     ? kKeyUp
-                  : event->key() == Qt::Key_Down   ? kKeyDown
-                  : event->key() == Qt::Key_Delete ? kKeyDelete
-                                                   : 0;
-  if (key != 0 && event->modifiers() == Qt::NoModifier && onKeyDown) onKeyDown(key);
+  // The handlers decide what a modifier means; most look at the key code alone.
+  const int key = VirtualKeyCode(*event);
+  if (key != 0 && onKeyDown) onKeyDown(key, ShiftStateOf(*event));
   QTableView::keyPressEvent(event);
 }
 

@@ -18,7 +18,8 @@ class StringGridView : public QTableView {
   std::function<void(int col, int row)> onSelectCell;
   // The new row is current now, or the grid scrolled: what shows may have to be reloaded.
   std::function<void()> onMoved;
-  std::function<void(int key)> onKeyDown;
+  // Every key the logic has a code for, with the modifiers held; before the grid reacts to it.
+  std::function<void(int key, ShiftState shift)> onKeyDown;
   std::function<void()> onWheel;
 
   void Render();
