@@ -4,11 +4,10 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev fonts-dejavu-core
+  qt6-base-dev libgl-dev fonts-dejavu-core xvfb xauth libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   nlohmann-json3-dev libcli11-dev
 )
-[[ ${1:-} == --display ]] && packages+=(xvfb xauth)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -161,7 +161,7 @@ const RefusalCase kRefusals[] = {
      OpenError::WrongTransponderList,
      "Error[6] : Wrong transponder list, The file is corrupted!",
      "Tp Error",
-     "TP DataBase : OK"},
+     "Wrong TP DataBase Count"},
     {"TpRecordsPastFileEnd",
      "/d/list.vcn",
      [](FileImage& f) {
@@ -172,7 +172,29 @@ const RefusalCase kRefusals[] = {
      OpenError::WrongTransponderList,
      "Error[6] : Wrong transponder list, The file is corrupted!",
      "Tp Error",
-     "TP DataBase : OK"},
+     "Wrong TP DataBase Count"},
+    {"EndsInsideTheConfig",
+     "/d/list.vcn",
+     [](FileImage& f) {
+       f.bytes.resize(4000);
+       f.FixFileCrc();
+     },
+     {},
+     OpenError::WrongConfig,
+     "Error[5] : Wrong Config file, The file is corrupted!",
+     "Config Error",
+     "Wrong Config Signature"},
+    {"EndsBeforeTheServiceList",
+     "/d/list.vcn",
+     [](FileImage& f) {
+       f.bytes.resize(ServiceList(f) - 2);
+       f.FixFileCrc();
+     },
+     {},
+     OpenError::WrongServiceList,
+     "Error[7] : Wrong service List, The file is corrupted!",
+     "List Error",
+     "Wrong Service Signature"},
     {"ServiceSignature",
      "/d/list.vcn",
      [](FileImage& f) {
@@ -218,7 +240,7 @@ const RefusalCase kRefusals[] = {
      OpenError::WrongServiceList,
      "Error[7] : Wrong service List, The file is corrupted!",
      "List Error",
-     "Service DataBase : OK"},
+     "Wrong Service DataBase Count"},
     {"ServicesPastFileEnd",
      "/d/list.vcn",
      [](FileImage& f) {
@@ -229,7 +251,7 @@ const RefusalCase kRefusals[] = {
      OpenError::WrongServiceList,
      "Error[7] : Wrong service List, The file is corrupted!",
      "List Error",
-     "Service DataBase : OK"},
+     "Wrong Service DataBase Count"},
     {"SizeUnknown",
      "/d/list.vcn",
      {},

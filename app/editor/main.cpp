@@ -2,11 +2,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QMessageBox>
 #include <QScreen>
 #include <exception>
 
 #include "channelfile/posix_file_system.h"
+#include "shell/exception_box.h"
+#include "shell/qt/application_setup.h"
 #include "shell/qt/main_window.h"
 #include "ui/qt/qt_platform.h"
 
@@ -29,14 +30,15 @@ int RunEditor(QApplication& app) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(kApplicationTitle);
-  QApplication::setApplicationDisplayName(kApplicationTitle);
+  ConfigureApplication();
+  // The window and its platform are gone by now, so the box has a platform of its own.
+  QtPlatform platform;
   try {
     return RunEditor(app);
   } catch (const std::exception& e) {
-    QMessageBox::critical(nullptr, kApplicationTitle, QString::fromLocal8Bit(e.what()));
+    ShowExceptionBox(platform, e.what());
   } catch (...) {
-    QMessageBox::critical(nullptr, kApplicationTitle, QString());
+    ShowExceptionBox(platform, "");
   }
   return 1;
 }

@@ -32,7 +32,8 @@ struct ListSection {
   std::string_view signature;
   std::size_t recordSize;
   std::size_t capacity;
-  std::string_view wrongSignature, signatureOk, wrongVersion, versionOk, wrongCrc, crcOk;
+  std::string_view wrongSignature, signatureOk, wrongVersion, versionOk, wrongCount, wrongCrc,
+      crcOk;
 };
 
 constexpr ListSection kTransponderSection{"-TSL",
@@ -42,6 +43,7 @@ constexpr ListSection kTransponderSection{"-TSL",
                                           "TP Signature : OK",
                                           "Wrong TP DataBase Version",
                                           "TP DataBase : OK",
+                                          "Wrong TP DataBase Count",
                                           "Wrong TP DataBase CRC",
                                           "TP DataBase CRC : OK"};
 
@@ -52,6 +54,7 @@ constexpr ListSection kServiceSection{"-SER",
                                       "Service Signature : OK",
                                       "Wrong Service DataBase Version",
                                       "Service DataBase : OK",
+                                      "Wrong Service DataBase Count",
                                       "Wrong Service DataBase CRC",
                                       "Service DataBase CRC : OK"};
 
@@ -59,13 +62,12 @@ constexpr ListSection kServiceSection{"-SER",
 // the file's own bytes, so its checksum is taken over them where they lie.
 bool LoadList(SectionReader& reader, const ListSection& section, StatusSink& status,
               std::span<const std::uint8_t>& records, std::uint16_t& count) {
-  if (!reader.Skip(kSectionHeaderSize)) return false;
+  // A file that ends before the signature has none to pass.
+  const bool headerRead = reader.Skip(kSectionHeaderSize);
   const auto signature = reader.Take(kSignatureSize);
   const auto crc = reader.Take(4);
   const auto prefix = reader.Take(kListPrefixSize);
-  if (prefix.empty()) return false;
-
-  if (!SignatureIs(signature, section.signature)) {
+  if (!headerRead || prefix.empty() || !SignatureIs(signature, section.signature)) {
     status.SetStatus(section.wrongSignature);
     return false;
   }
@@ -78,9 +80,11 @@ bool LoadList(SectionReader& reader, const ListSection& section, StatusSink& sta
 
   // A count past the list's capacity, or records the file does not hold, make a damaged list.
   count = Le16(prefix.data() + 2);
-  if (count > section.capacity) return false;
-  records = reader.Take(count * section.recordSize);
-  if (records.empty() && count > 0) return false;
+  if (count <= section.capacity) records = reader.Take(count * section.recordSize);
+  if (count > section.capacity || (records.empty() && count > 0)) {
+    status.SetStatus(section.wrongCount);
+    return false;
+  }
 
   std::uint32_t listCrc = Crc32(0, prefix.data(), prefix.size());
   listCrc = Crc32(listCrc, records.data(), records.size());
@@ -96,10 +100,9 @@ bool LoadList(SectionReader& reader, const ListSection& section, StatusSink& sta
 
 bool LoadConfigSection(SectionReader& reader, ChannelDatabase& db, StatusSink& status) {
   const auto bytes = reader.Take(TConfigBlock::kSize);
-  if (bytes.empty()) return false;
-  std::memcpy(&db.Config, bytes.data(), TConfigBlock::kSize);
-
-  if (!SignatureIs(db.Config.Signature, "-CFG")) {
+  // A file that ends inside the block has no signature to pass.
+  if (!bytes.empty()) std::memcpy(&db.Config, bytes.data(), TConfigBlock::kSize);
+  if (bytes.empty() || !SignatureIs(db.Config.Signature, "-CFG")) {
     status.SetStatus("Wrong Config Signature");
     return false;
   }

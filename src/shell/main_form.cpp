@@ -81,14 +81,8 @@ void TForm1::Run(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& e) {
-    ShowException(e.what());
+    ShowExceptionBox(platform_, e.what());
   } catch (...) {
-    ShowException("");
+    ShowExceptionBox(platform_, "");
   }
-}
-
-void TForm1::ShowException(const std::string& message) {
-  std::string text = message;
-  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
-  platform_.ShowMessage(text, kApplicationTitle, MessageIcon::Error);
 }

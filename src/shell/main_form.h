@@ -16,11 +16,11 @@
 #include "database/channel_database.h"
 #include "operations/favourites_page.h"
 #include "satellites/satellite_page.h"
+#include "shell/exception_box.h"
 #include "transponders/transponder_page.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
 
-inline constexpr const char* kApplicationTitle = "V.O.R.N Z5 Duo PC Channel Editor V1.3";
 inline constexpr const char* kHelpFileName = "Channel Editor.chm";
 // The user guide shipped beside the program; the logo band and the link labels open it.
 inline constexpr const char* kUserGuideAddress = "user-guide.html";
@@ -59,7 +59,6 @@ class TForm1 : private StatusSink {
   // Runs a handler; an error escaping it is shown in the standard exception box and the handler
   // does nothing further.
   void Run(const std::function<void()>& handler);
-  void ShowException(const std::string& message);
 
  private:
   void SetStatus(std::string_view text) override { StatusBar1.simpleText = text; }

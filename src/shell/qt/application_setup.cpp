@@ -1,0 +1,11 @@
+#include "shell/qt/application_setup.h"
+
+#include <QApplication>
+
+#include "shell/exception_box.h"
+
+void ConfigureApplication() {
+  QApplication::setApplicationName(kApplicationTitle);
+  // No display name: the desktop would append it to every window title, and the message boxes
+  // must carry their own short titles ("File Error", "Success") exactly.
+}

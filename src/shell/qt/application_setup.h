@@ -1,0 +1,4 @@
+#pragma once
+
+// What the application object is told before the first window appears.
+void ConfigureApplication();
