@@ -110,9 +110,12 @@ TEST_F(SatellitePageTest, AFileWithoutSatellitesShowsOneEmptyRowAndADisabledPane
   };
   Open(0);
   expectEmptyPage();
+  const auto emptyPanel = Panel(page);
+  EXPECT_EQ(emptyPanel, Panel(SatellitePage(*db)));
   Open(3);
   Open(0);
   expectEmptyPage();
+  EXPECT_EQ(Panel(page), emptyPanel);
 
   // The first satellite added to an empty table can be edited at once.
   page.SpeedButton3Click();
@@ -153,9 +156,12 @@ TEST_P(SatellitePositionShown, InGridAndPanelAndReadsBackUnchanged) {
   EXPECT_EQ(page.MaskEdit1.text, c.panelText);
   EXPECT_EQ(page.RadioGroup1.itemIndex, c.orientationItem);
 
-  const TSatellite before = Slot(0);
+  // An edit of something else stores the position whole, as it was.
+  TSatellite expected = Slot(0);
+  expected.SetName("Renamed");
+  page.Edit1.text = "Renamed";
   page.SpeedButton1Click();
-  EXPECT_EQ(Slot(0), before);
+  EXPECT_EQ(Slot(0), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,6 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PositionShown{5, kOrientationEast, "0.5  E", "00,5", 1},
                       PositionShown{192, kOrientationEast, "19.2  E", "19,2", 1},
                       PositionShown{1800, kOrientationEast, "180.0  E", "180,0", 1},
+                      PositionShown{65535, kOrientationWest, "6553.5  W", "6553,5", 0},
                       PositionShown{192, 0, "19.2  ", "19,2", -1},
                       PositionShown{192, 3, "19.2  ", "19,2", -1}));
 
@@ -295,6 +302,7 @@ TEST_F(SatellitePageTest, SwitchingToUserOffersThePairHeldLast) {
 struct PositionTyped {
   const char* text;
   std::optional<std::uint16_t> stored;  // nothing: the text is refused
+  bool outOfRange = false;              // refused as a number past 180 degrees
 };
 
 class SatellitePositionTyped : public SatellitePageTest,
@@ -313,7 +321,11 @@ TEST_P(SatellitePositionTyped, IsStoredAsTenthsOrRefusedBeforeAnythingIsStored) 
     EXPECT_EQ(Slot(0).Position(), *c.stored);
     EXPECT_EQ(page.SatGrid.Cell(2, 1), PositionText(Slot(0)));
   } else {
-    EXPECT_THROW(page.SpeedButton1Click(), ConversionError);
+    if (c.outOfRange) {
+      EXPECT_THROW(page.SpeedButton1Click(), RangeError);
+    } else {
+      EXPECT_THROW(page.SpeedButton1Click(), ConversionError);
+    }
     EXPECT_TRUE(db->Config == before);
     EXPECT_EQ(page.SatGrid.Cell(1, 1), "Sat 1");
   }
@@ -321,18 +333,18 @@ TEST_P(SatellitePositionTyped, IsStoredAsTenthsOrRefusedBeforeAnythingIsStored) 
 
 INSTANTIATE_TEST_SUITE_P(
     SatellitePage, SatellitePositionTyped,
-    ::testing::Values(PositionTyped{"19,2", 192}, PositionTyped{" 5,0", 50},
-                      PositionTyped{"00,0", 0}, PositionTyped{"180,0", 1800},
-                      PositionTyped{"999,9", 9999}, PositionTyped{"19,", 190},
-                      PositionTyped{"19", 190}, PositionTyped{" 19,2 ", 192},
-                      PositionTyped{"6553,5", 65535}, PositionTyped{"", std::nullopt},
-                      PositionTyped{"   ", std::nullopt}, PositionTyped{"abc", std::nullopt},
-                      PositionTyped{"19,2,1", std::nullopt}, PositionTyped{"1 9,2", std::nullopt},
-                      PositionTyped{"19, 2", std::nullopt}, PositionTyped{"19,25", std::nullopt},
-                      PositionTyped{"19.2", std::nullopt}, PositionTyped{"-5,0", std::nullopt},
-                      PositionTyped{"+5,0", std::nullopt}, PositionTyped{",5", std::nullopt},
-                      PositionTyped{"6553,6", std::nullopt},
-                      PositionTyped{"99999999999,0", std::nullopt}));
+    ::testing::Values(
+        PositionTyped{"19,2", 192}, PositionTyped{" 5,0", 50}, PositionTyped{"00,0", 0},
+        PositionTyped{"180,0", 1800}, PositionTyped{"180,1", std::nullopt, true},
+        PositionTyped{"999,9", std::nullopt, true}, PositionTyped{"4519,2", std::nullopt, true},
+        PositionTyped{"19,", 190}, PositionTyped{"19", 190}, PositionTyped{" 19,2 ", 192},
+        PositionTyped{"6553,5", std::nullopt, true}, PositionTyped{"", std::nullopt},
+        PositionTyped{"   ", std::nullopt}, PositionTyped{"abc", std::nullopt},
+        PositionTyped{"19,2,1", std::nullopt}, PositionTyped{"1 9,2", std::nullopt},
+        PositionTyped{"19, 2", std::nullopt}, PositionTyped{"19,25", std::nullopt},
+        PositionTyped{"19.2", std::nullopt}, PositionTyped{"-5,0", std::nullopt},
+        PositionTyped{"+5,0", std::nullopt}, PositionTyped{",5", std::nullopt},
+        PositionTyped{"6553,6", std::nullopt}, PositionTyped{"99999999999,0", std::nullopt}));
 
 TEST_F(SatellitePageTest, ARefusedPositionNamesTheTextAsRead) {
   Open(1);

@@ -14,6 +14,8 @@ namespace {
 
 // The highest frequency, in MHz, a User LNB may be given.
 constexpr int kUserLnbLimit = 10750;
+// East and West each reach half way round: 180.0 degrees, in tenths.
+constexpr std::uint16_t kHighestPosition = 1800;
 
 enum DiseqcTypeCode : int {
   kDiseqcNone = 0,
@@ -91,6 +93,15 @@ RadioGroup Choice(std::string caption, std::vector<std::string> items, int colum
   return group;
 }
 
+// Degrees, a comma and the tenth. Four places before the comma show any stored position whole,
+// up to 6553,5.
+Edit PositionBox() {
+  Edit box;
+  box.pattern = "[0-9]{0,4}(,[0-9]?)?";
+  box.text = "00,0";
+  return box;
+}
+
 MaskEdit NumberBox(std::string mask, int maxLength, std::string text) {
   MaskEdit box;
   box.mask = std::move(mask);
@@ -105,8 +116,7 @@ SatellitePage::SatellitePage(ChannelDatabase& db)
     : GroupBox1(Captioned<GroupBox>("Satellite Settings")),
       GroupBox2(Captioned<GroupBox>("Satellite Name")),
       GroupBox3(Captioned<GroupBox>("Orbital Position")),
-      // One digit more than two before the comma, so positions of 100.0 degrees and more fit.
-      MaskEdit1(NumberBox("999,9;1; ", 5, "00,0")),
+      MaskEdit1(PositionBox()),
       RadioGroup1(Choice("Orientation", {"West", "East"}, 2)),
       RadioGroup2(Choice("LNB Type", {"Universal", "Normal", "User"})),
       Label1(Captioned<StaticText>("Low Frequency")),
@@ -135,10 +145,10 @@ void SatellitePage::FillSatelliteList() {
   satelliteCount = CountSatellites(db_);
   SpeedButton3.enabled = satelliteCount < kSatelliteCapacity;
   if (satelliteCount == 0) {
-    // A file without satellites must not go on showing the rows of the file opened before it.
+    // A file without satellites must not go on showing the satellites of the file opened before.
     SatGrid.SetRowCount(SatGrid.fixedRows + 1);
     for (int col = 0; col < SatGrid.ColCount(); ++col) SatGrid.SetCell(col, 1, "");
-    GroupBox1.enabled = false;
+    ClearSatellitePanel();
     return;
   }
   // The satellites in use are packed at the start of the table, so the count is also the number
@@ -150,6 +160,21 @@ void SatellitePage::FillSatelliteList() {
   }
   GroupBox1.enabled = true;
   ReloadSatellitePanel();
+}
+
+void SatellitePage::ClearSatellitePanel() {
+  Edit1.text.clear();
+  MaskEdit1.text = PositionEntryText(0);
+  MaskEdit2.text = FrequencyText(0);
+  MaskEdit3.text = FrequencyText(0);
+  for (RadioGroup* choice : {&RadioGroup1, &RadioGroup2, &RadioGroup3, &RadioGroup4}) {
+    choice->itemIndex = -1;
+  }
+  RadioGroup4.items = PortItems(kDiseqcNone);
+  for (Control* part : std::initializer_list<Control*>{&MaskEdit2, &MaskEdit3, &RadioGroup4}) {
+    part->enabled = true;
+  }
+  GroupBox1.enabled = false;
 }
 
 void SatellitePage::ShowSatellite(TSatellite s) {
@@ -216,6 +241,11 @@ void SatellitePage::SpeedButton1Click() {
   // Both conversions run before anything is written, so a text that is not a number leaves the
   // table as it was.
   const std::uint16_t position = ReadPositionEntry(MaskEdit1.text);
+  // A position the user typed must be one a dish can point at; one the panel showed from the file
+  // is stored again as it was, whatever it is.
+  if (position != editCopy.Position() && position > kHighestPosition) {
+    throw RangeError("The orbital position must lie between 0,0 and 180,0 degrees");
+  }
   const Lnb lnb = ReadLnb(RadioGroup2.itemIndex, MaskEdit2, MaskEdit3);
 
   TSatellite& stored = CurrentSatellite();

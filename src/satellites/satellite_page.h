@@ -18,7 +18,9 @@ class SatellitePage {
   GroupBox GroupBox2;
   GroupBox GroupBox3;
   Edit Edit1;
-  MaskEdit MaskEdit1;
+  // The position is shown as it is stored, every digit visible, so it has no mask with places
+  // the user cannot see.
+  Edit MaskEdit1;
   RadioGroup RadioGroup1;
   RadioGroup RadioGroup2;
   StaticText Label1;
@@ -42,6 +44,8 @@ class SatellitePage {
 
   void FillSatelliteList();
   void ShowSatellite(TSatellite s);
+  // The panel as it is before any satellite was shown: empty texts, zeros, nothing chosen.
+  void ClearSatellitePanel();
   void ReloadSatellitePanel();
 
   bool SatGridSelectCell(int col, int row);
@@ -50,7 +54,8 @@ class SatellitePage {
   void SatGridMouseWheelDown();
   void SatGridDrawCell();
 
-  // "Apply Changes"; throws ConversionError, before anything is stored, for an unreadable number.
+  // "Apply Changes"; throws, before anything is stored, ConversionError for an unreadable number
+  // and RangeError for a typed position past 180 degrees.
   void SpeedButton1Click();
   // "Cancel"
   void SpeedButton2Click();

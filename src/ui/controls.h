@@ -44,6 +44,9 @@ struct Edit : Control {
   std::string text;
   bool readOnly = false;
   int maxLength = 0;  // 0: no limit
+  // What the text may look like while it is typed: an ECMAScript regular expression over the whole
+  // text that every beginning of an acceptable text matches too. Empty: any text.
+  std::string pattern;
 };
 
 // An edit box with an edit mask in the toolkit's notation: '9' an optional digit, '0' a required

@@ -12,6 +12,12 @@ class ConversionError : public std::runtime_error {
   explicit ConversionError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// A number the user typed that reads well but lies outside what its field may hold.
+class RangeError : public std::runtime_error {
+ public:
+  explicit RangeError(const std::string& message) : std::runtime_error(message) {}
+};
+
 // text without leading and trailing blanks
 std::string Trimmed(std::string_view text);
 

@@ -169,6 +169,51 @@ class MainWindowTest : public QObject {
     QCOMPARE(grid->currentIndex().row(), 3);
   }
 
+  void positionBoxShowsEveryDigitAndRefusesATypedPositionPast180() {
+    ChannelDatabase db = MakeDatabase({.satellites = 3});
+    db.Config.Satellites[1].SetPosition(1055);
+    db.Config.Satellites[2].SetPosition(65535);
+    files->files[kFile] = MakeChannelFile(db);
+    OpenThroughTheButton(kFile);
+    QLineEdit* box = page()->positionBox();
+    QCOMPARE(box->displayText(), QString("13,0"));
+
+    // Typing at the left edge inserts where the user sees it, and a position past 180 degrees is
+    // refused before anything is stored.
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClicks(box, "45");
+    QCOMPARE(box->displayText(), QString("4513,0"));
+    QTest::mouseClick(page()->applyButton(), Qt::LeftButton);
+    QCOMPARE(platform->messages.size(), std::size_t{1});
+    QCOMPARE(platform->messages[0].text,
+             std::string("The orbital position must lie between 0,0 and 180,0 degrees."));
+    QCOMPARE(window->form().database->Config.Satellites[0].Position(), 130);
+
+    // Letters and a second comma cannot be typed at all.
+    Retype(box, "1x2,3,4");
+    QCOMPARE(box->displayText(), QString("12,3"));
+    QTest::mouseClick(page()->applyButton(), Qt::LeftButton);
+    QCOMPARE(window->form().database->Config.Satellites[0].Position(), 123);
+
+    ClickRow(page()->grid(), 1);
+    QCOMPARE(box->displayText(), QString("105,5"));
+    ClickRow(page()->grid(), 2);
+    QCOMPARE(box->displayText(), QString("6553,5"));
+    Retype(page()->nameBox(), "Far away");
+    QTest::mouseClick(page()->applyButton(), Qt::LeftButton);
+    QCOMPARE(window->form().database->Config.Satellites[2].Position(), 65535);
+  }
+
+  void aFileWithoutSatellitesEmptiesThePanel() {
+    OpenThroughTheButton(kFile);
+    files->files["/d/empty.vcn"] = MakeChannelFile(MakeDatabase({.satellites = 0}));
+    OpenThroughTheButton("/d/empty.vcn");
+    QCOMPARE(page()->nameBox()->text(), QString());
+    QCOMPARE(page()->positionBox()->text(), QString("00,0"));
+    QVERIFY(!page()->nameBox()->isEnabled());
+  }
+
   void gridKeysActWhateverModifierIsHeld() {
     OpenThroughTheButton(kFile);
     StringGridView* grid = page()->grid();

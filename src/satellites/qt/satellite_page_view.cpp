@@ -36,7 +36,7 @@ QWidget* SatellitePageView::BuildPanel() {
   name_ = new MaskedLineEdit(page_.Edit1, {}, nameGroup_);
   (new QVBoxLayout(nameGroup_))->addWidget(name_);
   positionGroup_ = new QGroupBox(panel_);
-  position_ = new MaskedLineEdit(page_.MaskEdit1, page_.MaskEdit1.mask, positionGroup_);
+  position_ = new MaskedLineEdit(page_.MaskEdit1, {}, positionGroup_);
   (new QVBoxLayout(positionGroup_))->addWidget(position_);
 
   orientation_ = new RadioGroupBox(page_.RadioGroup1, panel_);

@@ -1,5 +1,6 @@
 #include "ui/qt/masked_line_edit.h"
 
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
 #include "ui/qt/qt_text.h"
@@ -30,8 +31,10 @@ MaskedLineEdit::MaskedLineEdit(Edit& edit, const std::string& mask, QWidget* par
   if (!mask.empty()) {
     const QString qtMask = QtInputMask(mask);
     setInputMask(qtMask);
-    maskWidth_ =
-        static_cast<int>(mask.find(';') == std::string::npos ? mask.size() : mask.find(';'));
+  }
+  if (!edit.pattern.empty()) {
+    setValidator(
+        new QRegularExpressionValidator(QRegularExpression(ToQString(edit.pattern)), this));
   }
   // With a mask, text() leaves out the places left blank: "45 ,5" is read as "45,5".
   connect(this, &QLineEdit::textEdited, this, [this] { edit_.text = FromQString(text()); });
@@ -42,11 +45,7 @@ void MaskedLineEdit::Render() {
   const QSignalBlocker blocker(this);
   setEnabled(edit_.enabled);
   setReadOnly(edit_.readOnly);
-  if (edit_.maxLength > 0 && maskWidth_ == 0) setMaxLength(edit_.maxLength);
-  QString wanted = ToQString(edit_.text);
-  // A masked text shorter than the mask fills the places from the right, as numbers do.
-  if (maskWidth_ > 0 && wanted.size() < maskWidth_) {
-    wanted = QString(maskWidth_ - wanted.size(), QLatin1Char(' ')) + wanted;
-  }
-  if (text() != ToQString(edit_.text)) setText(wanted);
+  if (edit_.maxLength > 0 && inputMask().isEmpty()) setMaxLength(edit_.maxLength);
+  const QString wanted = ToQString(edit_.text);
+  if (text() != wanted) setText(wanted);
 }

@@ -6,7 +6,8 @@
 #include "ui/controls.h"
 
 // An edit box, with or without an edit mask, on screen. Optional digit places of a mask may be
-// left blank; the control then holds the text without them.
+// left blank; the control then holds the text without them. A box with a pattern refuses typing
+// that the pattern cannot match.
 class MaskedLineEdit : public QLineEdit {
   Q_OBJECT
  public:
@@ -16,7 +17,6 @@ class MaskedLineEdit : public QLineEdit {
 
  private:
   Edit& edit_;
-  int maskWidth_ = 0;
 };
 
 // The page logic's mask notation ('9' an optional digit, '0' a required one, ";1; " or ";1;_"
