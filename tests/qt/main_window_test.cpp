@@ -3,6 +3,7 @@
 #include "shell/qt/main_window.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QHeaderView>
 #include <QtTest>
 
@@ -238,6 +239,26 @@ class MainWindowTest : public QObject {
     ClickItem(page()->diseqcChoice(), 4);
     QCOMPARE(page()->portChoice()->findChildren<QRadioButton*>().size(), 4);
     QVERIFY(!page()->portChoice()->isEnabled());
+  }
+
+  void everyControlOfThePageHasTheNameAScreenReaderSpeaks() {
+    OpenThroughTheButton(kFile);
+    const std::vector<std::pair<QWidget*, QString>> named = {
+        {window->pathBox(), "Path"},
+        {page()->grid(), "Satellites"},
+        {page()->nameBox(), "Satellite Name"},
+        {page()->positionBox(), "Orbital Position"},
+        {page()->lowFrequencyBox(), "Low Frequency"},
+        {page()->highFrequencyBox(), "High frequency"},
+        {page()->orientationChoice(), "Orientation"},
+        {page()->lnbChoice(), "LNB Type"},
+        {page()->diseqcChoice(), "DiSEqC Type"},
+        {page()->portChoice(), "DiSEqC Port"},
+        {page()->applyButton(), "Apply Changes"},
+    };
+    for (const auto& [widget, name] : named) {
+      QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
+    }
   }
 
   void gridModelKeepsItsContract() {

@@ -13,6 +13,7 @@ SatellitePageView::SatellitePageView(SatellitePage& page, ViewHost& host, QWidge
   bold.setBold(true);
   grid_->setFont(bold);
   grid_->setFixedWidth(300);
+  grid_->setAccessibleName("Satellites");
 
   grid_->onSelectCell = [this](int col, int row) {
     host_.HandleBeforeChange([this, col, row] { page_.SatGridSelectCell(col, row); });
@@ -46,6 +47,8 @@ QWidget* SatellitePageView::BuildPanel() {
   highLabel_ = new QLabel(panel_);
   low_ = new MaskedLineEdit(page_.MaskEdit2, page_.MaskEdit2.mask, panel_);
   high_ = new MaskedLineEdit(page_.MaskEdit3, page_.MaskEdit3.mask, panel_);
+  lowLabel_->setBuddy(low_);
+  highLabel_->setBuddy(high_);
   diseqc_ = new RadioGroupBox(page_.RadioGroup3, panel_);
   diseqc_->onClick = [this] { host_.Handle([this] { page_.RadioGroup3Click(); }); };
   port_ = new RadioGroupBox(page_.RadioGroup4, panel_);
@@ -95,6 +98,9 @@ void SatellitePageView::Render() {
   ::Render(*panel_, page_.GroupBox1);
   ::Render(*nameGroup_, page_.GroupBox2);
   ::Render(*positionGroup_, page_.GroupBox3);
+  // Each box is read out by the caption of its own little frame.
+  name_->setAccessibleName(nameGroup_->title());
+  position_->setAccessibleName(positionGroup_->title());
   ::Render(*lowLabel_, page_.Label1);
   ::Render(*highLabel_, page_.Label2);
   ::Render(*cancel_, page_.SpeedButton2);

@@ -57,6 +57,7 @@ void MainWindow::BuildFileGroup() {
   path_ = new QLineEdit(group);
   path_->setReadOnly(true);
   path_->setFixedWidth(425);
+  path_->setAccessibleName("Path");
   open_ = new QPushButton(group);
   save_ = new QPushButton(group);
   help_ = new QPushButton(group);

@@ -22,6 +22,8 @@ void RadioGroupBox::Render() {
   if (shownItems_ != group_.items) RebuildItems();
   setEnabled(group_.enabled);
   setTitle(ToQString(group_.caption));
+  // Read out by its own caption, not by the title of the box it sits in.
+  setAccessibleName(title());
   const QSignalBlocker blocker(&buttons_);
   // An exclusive group cannot show "no item", so it is lifted while everything is cleared.
   buttons_.setExclusive(false);
