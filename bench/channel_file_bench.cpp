@@ -43,20 +43,20 @@ BENCHMARK(BM_ZlibCrc32);
 class Quiet : public StatusSink, public MessageBoxPort {
  public:
   void SetStatus(std::string_view) override {}
-  void ShowMessage(const std::string&, const std::string&, MessageIcon) override {}
+  void ShowMessage(const MessageText&, const std::string&, MessageIcon) override {}
 };
 
 // A full file on disk (in the page cache after the first read), removed at exit.
 struct FullFile {
   std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("vcn-bench-" + std::to_string(::getpid()));
-  std::string path = (folder / "full.vcn").string();
+  SystemPath path{(folder / "full.vcn").string()};
 
   FullFile() {
     std::filesystem::create_directories(folder);
     const auto bytes =
         MakeChannelFile(MakeDatabase({.satellites = 80, .transponders = 3500, .services = 5000}));
-    std::ofstream(path, std::ios::binary)
+    std::ofstream(path.Bytes(), std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
   }

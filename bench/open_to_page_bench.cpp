@@ -32,7 +32,7 @@ void BM_OpenToSatellitePageShown(benchmark::State& state) {
                static_cast<std::streamsize>(bytes.size()));
   }
 
-  MainWindow window(platform, files, folder.string());
+  MainWindow window(platform, files, SystemPath(folder.string()));
   window.show();
   int next = 0;
   for (auto _ : state) {

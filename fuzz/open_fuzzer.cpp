@@ -53,14 +53,14 @@ void OpenSaveAndReopen(const std::vector<std::uint8_t>& bytes) {
   const ChannelFileServices services{files, status, messages};
   auto db = std::make_unique<ChannelDatabase>();
   ChannelFileSession session;
-  if (OpenChannelFile("/f/in.vcn", *db, session, services)) return;
+  if (OpenChannelFile(SystemPath("/f/in.vcn"), *db, session, services)) return;
 
   if (db->TransponderCount > kTransponderCapacity || db->ServiceCount > kServiceCapacity) abort();
   if (WriteChannelFile(*db, session, services)) abort();
   const std::vector<std::uint8_t> saved = files.files["/f/NEW_in.vcn"];
   auto reopened = std::make_unique<ChannelDatabase>();
   ChannelFileSession again;
-  if (OpenChannelFile("/f/NEW_in.vcn", *reopened, again, services)) abort();
+  if (OpenChannelFile(SystemPath("/f/NEW_in.vcn"), *reopened, again, services)) abort();
   if (!(*reopened == *db)) abort();
 }
 

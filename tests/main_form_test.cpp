@@ -13,7 +13,7 @@ class MainFormTest : public ::testing::Test {
  protected:
   FakePlatform platform;
   FakeFileSystem files;
-  TForm1 form{platform, files, "/home/user/editor"};
+  TForm1 form{platform, files, SystemPath("/home/user/editor")};
 
   void OpenFile(const std::string& path, const ChannelDatabase& content) {
     files.files[path] = MakeChannelFile(content);
@@ -29,7 +29,6 @@ TEST_F(MainFormTest, StartsIdleWithPagesDisabledAndEmptyGrids) {
             (std::vector<std::string>{"Edit Satellites", "Edit Transponders", "Edit Channels",
                                       "Edit Favourites"}));
   EXPECT_EQ(form.StatusBar1.simpleText, "Idle");
-  EXPECT_TRUE(form.Path.readOnly);
   EXPECT_FALSE(form.satellites.GroupBox1.enabled);
 
   const StringGrid* grids[] = {&form.satellites.SatGrid, &form.transponders.TpGrid,
@@ -64,8 +63,8 @@ TEST(HelpFilePath, IsTheStartFolderJoinedWithTheHelpFile) {
       {longFolder, longFolder + "/Channel Editor.chm"},
   };
   for (const auto& [folder, expected] : cases) {
-    TForm1 form(platform, files, folder);
-    EXPECT_EQ(form.HelpFilePath, expected);
+    TForm1 form(platform, files, SystemPath(folder));
+    EXPECT_EQ(form.HelpFilePath, SystemPath(expected));
     form.SpeedButton9Click();
     EXPECT_EQ(platform.openedDocuments.back(), expected);
   }
@@ -94,7 +93,7 @@ TEST_F(MainFormTest, SuccessfulOpenShowsTheSatellitePageAndEnablesThePages) {
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_TRUE(form.PageControl1.enabled);
   EXPECT_EQ(form.PageControl1.activePageIndex, 0);
-  EXPECT_EQ(form.Path.text, "/data/list.vcn");
+  EXPECT_EQ(form.Path.path, SystemPath("/data/list.vcn"));
   EXPECT_EQ(form.StatusBar1.simpleText, "Service DataBase CRC : OK");
   EXPECT_EQ(form.satellites.SatGrid.RowCount(), 5);
   EXPECT_EQ(form.satellites.SatGrid.Cell(1, 2), "Sat 2");
@@ -102,7 +101,7 @@ TEST_F(MainFormTest, SuccessfulOpenShowsTheSatellitePageAndEnablesThePages) {
 
   // The next dialog starts in the opened file's folder.
   form.OpenClick();
-  EXPECT_EQ(platform.openRequests.back().initialFolder, "/data/");
+  EXPECT_EQ(platform.openRequests.back().initialFolder, SystemPath("/data/"));
 }
 
 TEST_F(MainFormTest, RefusedOpenKeepsPathAndPagesButShowsSatellitePage) {
@@ -112,7 +111,7 @@ TEST_F(MainFormTest, RefusedOpenKeepsPathAndPagesButShowsSatellitePage) {
   form.OpenClick();
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].text, "Error[0] : Wrong File Format.");
-  EXPECT_EQ(form.Path.text, "/data/list.vcn");
+  EXPECT_EQ(form.Path.path, SystemPath("/data/list.vcn"));
   EXPECT_EQ(form.PageControl1.activePageIndex, 0);
   EXPECT_TRUE(form.PageControl1.enabled);
 }

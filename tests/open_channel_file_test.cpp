@@ -313,10 +313,10 @@ TEST_F(OpenChannelFileTest, GoodFileReportsEveryCheckAndIsHeld) {
   EXPECT_FALSE(Open("/d/list.VCN").has_value());
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_EQ(status.texts, kGoodOpenStatuses);
-  EXPECT_EQ(session.paths.FilePath, "/d/list.VCN");
-  EXPECT_EQ(session.paths.FileFolder, "/d/");
+  EXPECT_EQ(session.paths.FilePath, SystemPath("/d/list.VCN"));
+  EXPECT_EQ(session.paths.FileFolder, SystemPath("/d/"));
   EXPECT_EQ(session.paths.FileExtension, ".VCN");
-  EXPECT_EQ(session.paths.SavePath, "/d/NEW_list.VCN");
+  EXPECT_EQ(session.paths.SavePath, SystemPath("/d/NEW_list.VCN"));
   EXPECT_TRUE(files.IsHeld("/d/list.VCN"));
   EXPECT_EQ(db->ServiceCount, 20);
   EXPECT_EQ(db->Services[7].Name(), "Channel 8");

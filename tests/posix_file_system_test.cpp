@@ -19,10 +19,10 @@ class PosixFileSystemTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder); }
 
-  std::string Path(const std::string& name) const { return (folder / name).string(); }
-  std::string Folder() const { return folder.string() + "/"; }
+  SystemPath Path(const std::string& name) const { return SystemPath((folder / name).string()); }
+  SystemPath Folder() const { return SystemPath(folder.string() + "/"); }
   void Write(const std::string& name, const std::string& text) const {
-    std::ofstream(Path(name), std::ios::binary) << text;
+    std::ofstream(Path(name).Bytes(), std::ios::binary) << text;
   }
 
   fs::path folder;
@@ -46,10 +46,10 @@ TEST_F(PosixFileSystemTest, HeldFileIsLockedUntilReleased) {
 TEST_F(PosixFileSystemTest, RefusesWhatCannotBeOpenedForWriting) {
   EXPECT_EQ(files.OpenHeld(Path("missing.vcn")), nullptr);
   EXPECT_EQ(files.OpenHeld(Folder()), nullptr);
-  EXPECT_EQ(files.OpenHeld(""), nullptr);
+  EXPECT_EQ(files.OpenHeld(SystemPath()), nullptr);
   if (::geteuid() == 0) GTEST_SKIP() << "root opens read-only files for writing";
   Write("ro.vcn", "x");
-  fs::permissions(Path("ro.vcn"), fs::perms::owner_read);
+  fs::permissions(Path("ro.vcn").Bytes(), fs::perms::owner_read);
   EXPECT_EQ(files.OpenHeld(Path("ro.vcn")), nullptr);
 }
 
@@ -58,16 +58,17 @@ TEST_F(PosixFileSystemTest, TemporaryThenReplaceSwapsTheFileWhole) {
   const std::vector<std::uint8_t> bytes = {'n', 'e', 'w', '!'};
   const auto temporary = files.WriteTemporary(Folder(), bytes);
   ASSERT_TRUE(temporary.has_value());
-  EXPECT_EQ(fs::path(*temporary).parent_path(), folder);
+  EXPECT_EQ(fs::path(temporary->Bytes()).parent_path(), folder);
   EXPECT_TRUE(files.Replace(*temporary, Path("NEW_list.vcn")));
-  std::ifstream in(Path("NEW_list.vcn"), std::ios::binary);
+  std::ifstream in(Path("NEW_list.vcn").Bytes(), std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "new!");
   EXPECT_FALSE(files.Exists(*temporary));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
 TEST_F(PosixFileSystemTest, TemporaryInAMissingFolderFails) {
-  EXPECT_FALSE(files.WriteTemporary(Folder() + "nowhere/", std::vector<std::uint8_t>{1}));
+  EXPECT_FALSE(
+      files.WriteTemporary(Folder().Join(SystemPath("nowhere/")), std::vector<std::uint8_t>{1}));
   EXPECT_FALSE(files.Replace(Path("a"), Path("b")));
   EXPECT_FALSE(files.Remove(Path("a")));
 }

@@ -10,13 +10,14 @@
 #include "shell/qt/application_setup.h"
 #include "shell/qt/main_window.h"
 #include "ui/qt/qt_platform.h"
+#include "ui/qt/qt_text.h"
 
 namespace {
 
 int RunEditor(QApplication& app) {
   QtPlatform platform;
   PosixFileSystem files;
-  MainWindow window(platform, files, QFile::encodeName(QDir::currentPath()).toStdString());
+  MainWindow window(platform, files, ToSystemPath(QDir::currentPath()));
   platform.SetParent(&window);
   platform.SetBeforeModal([&window] { window.RenderAll(); });
 

@@ -55,24 +55,24 @@ int ResaveCommand(const std::string& path) {
   return session.Save();
 }
 
-int DemoCommand(const std::string& path) {
+int DemoCommand(const std::string& name) {
   PosixFileSystem files;
+  const SystemPath path(name);
   // The demo is made up; it must never take the place of somebody's real channel list.
   if (files.Exists(path)) {
-    std::cerr << "vcntool demo: " << path << " exists already; give a new file name.\n";
+    std::cerr << "vcntool demo: " << name << " exists already; give a new file name.\n";
     return kExitNotWritten;
   }
   std::unique_ptr<ChannelDatabase> db = MakeDemoDatabase();
   const std::vector<std::uint8_t> image = BuildChannelFileImage(*db);
   // Written whole to a temporary file and renamed, so a failure leaves no half-written file.
-  const std::optional<std::string> written =
-      files.WriteTemporary(FilePaths::From(path).FileFolder, image);
+  const std::optional<SystemPath> written = files.WriteTemporary(path.Folder(), image);
   if (!written || !files.Replace(*written, path)) {
     if (written) files.Remove(*written);
-    std::cerr << "vcntool demo: could not write " << path << ".\n";
+    std::cerr << "vcntool demo: could not write " << name << ".\n";
     return kExitNotWritten;
   }
-  std::cout << "Demo channel file " << path << " written: " << CountSatellites(*db)
+  std::cout << "Demo channel file " << name << " written: " << CountSatellites(*db)
             << " satellites, " << db->TransponderCount << " transponders, " << db->ServiceCount
             << " channels.\n";
   return FinishOutput();

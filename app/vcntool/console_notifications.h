@@ -20,5 +20,5 @@ class SilentStatus : public StatusSink {
 // An error box goes to stderr, any other box (the save's success) to stdout; each ends its line.
 class ConsoleMessages : public MessageBoxPort {
  public:
-  void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
+  void ShowMessage(const MessageText& text, const std::string& title, MessageIcon icon) override;
 };

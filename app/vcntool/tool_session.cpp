@@ -4,7 +4,8 @@
 #include "exit_codes.h"
 
 int ToolSession::Open(const std::string& path) {
-  const std::optional<OpenError> error = OpenChannelFile(path, *db_, session_, services_);
+  const std::optional<OpenError> error =
+      OpenChannelFile(SystemPath(path), *db_, session_, services_);
   return error ? ExitCodeFor(*error) : kExitOk;
 }
 

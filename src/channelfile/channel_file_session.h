@@ -6,14 +6,15 @@
 #include <string>
 
 #include "channelfile/file_system.h"
+#include "channelfile/system_path.h"
 
 struct FilePaths {
-  std::string FilePath;       // as chosen
-  std::string FileFolder;     // up to and including the last separator
+  SystemPath FilePath;        // as chosen
+  SystemPath FileFolder;      // up to and including the last separator
   std::string FileExtension;  // from the name's last dot, dot included; empty without one
-  std::string SavePath;       // FileFolder + "NEW_" + the file's name
+  SystemPath SavePath;        // FileFolder + "NEW_" + the file's name
 
-  static FilePaths From(const std::string& path);
+  static FilePaths From(const SystemPath& path);
 };
 
 struct ChannelFileSession {

@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+#include "channelfile/system_path.h"
+
 // A channel file opened for reading and writing and locked against every other open.
 class HeldFile {
  public:
@@ -22,13 +24,13 @@ class FileSystem {
  public:
   virtual ~FileSystem() = default;
   // nullptr when the file is missing, cannot be opened for writing, or is held already.
-  virtual std::unique_ptr<HeldFile> OpenHeld(const std::string& path) = 0;
-  virtual bool Exists(const std::string& path) = 0;
+  virtual std::unique_ptr<HeldFile> OpenHeld(const SystemPath& path) = 0;
+  virtual bool Exists(const SystemPath& path) = 0;
   // Writes bytes to a new file in folder (which ends with its separator) and flushes it to disk.
   // Returns its path, or nothing when it could not be created or fully written (nothing is left).
-  virtual std::optional<std::string> WriteTemporary(const std::string& folder,
-                                                    std::span<const std::uint8_t> bytes) = 0;
+  virtual std::optional<SystemPath> WriteTemporary(const SystemPath& folder,
+                                                   std::span<const std::uint8_t> bytes) = 0;
   // Puts from in the place of to, atomically replacing an existing file.
-  virtual bool Replace(const std::string& from, const std::string& to) = 0;
-  virtual bool Remove(const std::string& path) = 0;
+  virtual bool Replace(const SystemPath& from, const SystemPath& to) = 0;
+  virtual bool Remove(const SystemPath& path) = 0;
 };

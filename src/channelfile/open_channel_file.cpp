@@ -87,7 +87,7 @@ std::optional<OpenError> Refuse(OpenError error, MessageBoxPort& messages) {
 
 }  // namespace
 
-std::optional<OpenError> OpenChannelFile(const std::string& path, ChannelDatabase& db,
+std::optional<OpenError> OpenChannelFile(const SystemPath& path, ChannelDatabase& db,
                                          ChannelFileSession& session,
                                          const ChannelFileServices& services) {
   try {

@@ -34,6 +34,6 @@ struct ChannelFileServices {
 // On success the database holds the file after its upkeep (transponders compacted, favourites
 // reconciled), the session holds the new paths and the new file, and the file held before is
 // released. On refusal the message box has been shown and nothing else has changed.
-std::optional<OpenError> OpenChannelFile(const std::string& path, ChannelDatabase& db,
+std::optional<OpenError> OpenChannelFile(const SystemPath& path, ChannelDatabase& db,
                                          ChannelFileSession& session,
                                          const ChannelFileServices& services);

@@ -67,9 +67,9 @@ int CreateUniqueFile(const std::string& folder, std::string& path) {
 
 }  // namespace
 
-std::unique_ptr<HeldFile> PosixFileSystem::OpenHeld(const std::string& path) {
-  if (path.empty()) return nullptr;
-  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+std::unique_ptr<HeldFile> PosixFileSystem::OpenHeld(const SystemPath& path) {
+  if (path.Empty()) return nullptr;
+  const int fd = ::open(path.CString(), O_RDWR | O_CLOEXEC);
   if (fd < 0) return nullptr;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -79,15 +79,15 @@ std::unique_ptr<HeldFile> PosixFileSystem::OpenHeld(const std::string& path) {
   return std::make_unique<PosixHeldFile>(fd);
 }
 
-bool PosixFileSystem::Exists(const std::string& path) {
+bool PosixFileSystem::Exists(const SystemPath& path) {
   struct stat st {};
-  return !path.empty() && ::lstat(path.c_str(), &st) == 0;
+  return !path.Empty() && ::lstat(path.CString(), &st) == 0;
 }
 
-std::optional<std::string> PosixFileSystem::WriteTemporary(const std::string& folder,
-                                                           std::span<const std::uint8_t> bytes) {
+std::optional<SystemPath> PosixFileSystem::WriteTemporary(const SystemPath& folder,
+                                                          std::span<const std::uint8_t> bytes) {
   std::string path;
-  const int fd = CreateUniqueFile(folder, path);
+  const int fd = CreateUniqueFile(folder.Bytes(), path);
   if (fd < 0) return std::nullopt;
   bool ok = WriteAll(fd, bytes);
   if (ok && durability_ == Durability::Sync) ok = ::fsync(fd) == 0;
@@ -96,16 +96,15 @@ std::optional<std::string> PosixFileSystem::WriteTemporary(const std::string& fo
     ::unlink(path.c_str());
     return std::nullopt;
   }
-  return path;
+  return SystemPath(path);
 }
 
-bool PosixFileSystem::Replace(const std::string& from, const std::string& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0) return false;
+bool PosixFileSystem::Replace(const SystemPath& from, const SystemPath& to) {
+  if (::rename(from.CString(), to.CString()) != 0) return false;
   if (durability_ == Durability::Sync) {
     // The rename itself lives in the folder; flush it too, so a crash cannot undo the save.
-    const std::size_t slash = to.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : to.substr(0, slash + 1);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const SystemPath folder = to.Folder().Empty() ? SystemPath(".") : to.Folder();
+    const int fd = ::open(folder.CString(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
       ::fsync(fd);
       ::close(fd);
@@ -114,6 +113,6 @@ bool PosixFileSystem::Replace(const std::string& from, const std::string& to) {
   return true;
 }
 
-bool PosixFileSystem::Remove(const std::string& path) {
-  return ::unlink(path.c_str()) == 0;
+bool PosixFileSystem::Remove(const SystemPath& path) {
+  return ::unlink(path.CString()) == 0;
 }

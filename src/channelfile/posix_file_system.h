@@ -9,12 +9,12 @@ class PosixFileSystem : public FileSystem {
   enum class Durability { Sync, NoSync };
   explicit PosixFileSystem(Durability durability = Durability::Sync) : durability_(durability) {}
 
-  std::unique_ptr<HeldFile> OpenHeld(const std::string& path) override;
-  bool Exists(const std::string& path) override;
-  std::optional<std::string> WriteTemporary(const std::string& folder,
-                                            std::span<const std::uint8_t> bytes) override;
-  bool Replace(const std::string& from, const std::string& to) override;
-  bool Remove(const std::string& path) override;
+  std::unique_ptr<HeldFile> OpenHeld(const SystemPath& path) override;
+  bool Exists(const SystemPath& path) override;
+  std::optional<SystemPath> WriteTemporary(const SystemPath& folder,
+                                           std::span<const std::uint8_t> bytes) override;
+  bool Replace(const SystemPath& from, const SystemPath& to) override;
+  bool Remove(const SystemPath& path) override;
 
  private:
   Durability durability_;

@@ -22,14 +22,12 @@ std::optional<SaveError> WriteChannelFile(ChannelDatabase& db, ChannelFileSessio
                                           const ChannelFileServices& services) {
   services.status.SetStatus("Saving....");
   // The new file goes beside the opened one; before any open there is nowhere to put it.
-  const std::string& savePath = session.paths.SavePath;
-  const std::string& folder = session.paths.FileFolder;
-  if (savePath.empty()) return Fail(SaveError::CannotCreate, services);
-  const std::string name = savePath.substr(folder.size());
+  const SystemPath& savePath = session.paths.SavePath;
+  if (savePath.Empty()) return Fail(SaveError::CannotCreate, services);
 
-  std::optional<std::string> written;
+  std::optional<SystemPath> written;
   try {
-    written = services.files.WriteTemporary(folder, BuildChannelFileImage(db));
+    written = services.files.WriteTemporary(session.paths.FileFolder, BuildChannelFileImage(db));
   } catch (const std::exception&) {
     written.reset();
   }
@@ -42,7 +40,7 @@ std::optional<SaveError> WriteChannelFile(ChannelDatabase& db, ChannelFileSessio
   }
 
   services.status.SetStatus("The New VORN Channel File Successfully Created.");
-  services.messages.ShowMessage(name + " Created", "Success", MessageIcon::Information);
+  services.messages.ShowMessage({savePath.Name(), " Created"}, "Success", MessageIcon::Information);
   session.FileHandle.reset();
   return std::nullopt;
 }

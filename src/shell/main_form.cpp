@@ -5,9 +5,8 @@
 #include "channelfile/save_channel_file.h"
 #include "database/fav_groups.h"
 
-TForm1::TForm1(Platform& platform, FileSystem& files, const std::string& currentDirectory)
+TForm1::TForm1(Platform& platform, FileSystem& files, const SystemPath& currentDirectory)
     : platform_(platform), files_(files) {
-  Path.readOnly = true;
   Open.caption = "Open";
   Save.caption = "Save";
   SpeedButton9.caption = "Help";
@@ -23,21 +22,21 @@ TForm1::TForm1(Platform& platform, FileSystem& files, const std::string& current
   StatusBar1.simpleText = "Idle";
 }
 
-void TForm1::FormCreate(const std::string& currentDirectory) {
+void TForm1::FormCreate(const SystemPath& currentDirectory) {
   // The help file is looked for in the folder that is current at start-up.
-  std::string folder = currentDirectory;
+  std::string folder = currentDirectory.Bytes();
   if (folder.empty() || folder.back() != '/') folder += '/';
-  HelpFilePath = folder + kHelpFileName;
+  HelpFilePath = SystemPath(folder + kHelpFileName);
 }
 
 void TForm1::OpenClick() {
-  const std::optional<std::string> chosen =
+  const std::optional<SystemPath> chosen =
       platform_.ChooseFileToOpen({"VORN Channel Files (*.vcn)", "vcn", session.paths.FileFolder});
   if (!chosen) return;
   PageControl1.activePageIndex = kSatellitesPage;
   if (OpenChannelFile(*chosen, *database, session, Services())) return;
 
-  Path.text = session.paths.FilePath;
+  Path.path = session.paths.FilePath;
   ResetChannelView(channelFilter);
   PageControl1.activePageIndex = kSatellitesPage;
   PageControl1Change();
@@ -54,7 +53,7 @@ void TForm1::SpeedButton9Click() {
 }
 
 void TForm1::suiImagePanel1Click() {
-  platform_.OpenDocument(kUserGuideAddress);
+  platform_.OpenDocument(SystemPath(kUserGuideAddress));
 }
 
 void TForm1::PageControl1Change() {

@@ -29,10 +29,10 @@ class TForm1 : private StatusSink {
  public:
   enum Page { kSatellitesPage = 0, kTranspondersPage, kChannelsPage, kFavouritesPage };
 
-  TForm1(Platform& platform, FileSystem& files, const std::string& currentDirectory);
+  TForm1(Platform& platform, FileSystem& files, const SystemPath& currentDirectory);
 
   // The controls of the window itself.
-  Edit Path;
+  PathBox Path;
   Button Open;
   Button Save;
   Button SpeedButton9;  // "Help"
@@ -47,9 +47,9 @@ class TForm1 : private StatusSink {
   TransponderPage transponders;
   ChannelPage channels{*database};
   FavouritesPage favourites;
-  std::string HelpFilePath;
+  SystemPath HelpFilePath;
 
-  void FormCreate(const std::string& currentDirectory);
+  void FormCreate(const SystemPath& currentDirectory);
   void OpenClick();
   void SaveClick();
   void SpeedButton9Click();

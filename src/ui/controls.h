@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "channelfile/system_path.h"
+
 // Key codes the grids report to the page logic: the desktop's virtual-key codes, so letters and
 // digits are their upper-case characters and the keypad's digits have codes of their own. A key on
 // the keypad that acts as Insert, Up or Down reports that key's code.
@@ -47,6 +49,11 @@ struct Edit : Control {
   // What the text may look like while it is typed: an ECMAScript regular expression over the whole
   // text that every beginning of an acceptable text matches too. Empty: any text.
   std::string pattern;
+};
+
+// A read-only box that shows where a file is. Its text is a path, never receiver text.
+struct PathBox : Control {
+  SystemPath path;
 };
 
 // An edit box with an edit mask in the toolkit's notation: '9' an optional digit, '0' a required

@@ -11,7 +11,7 @@
 struct OpenFileRequest {
   std::string filterName;  // "VORN Channel Files (*.vcn)"
   std::string extension;   // matched in any letter case, without the dot: "vcn"
-  std::string initialFolder;
+  SystemPath initialFolder;
 };
 
 // A dialog whose logic lives outside Qt; the platform shows it modally and returns its result.
@@ -26,8 +26,9 @@ constexpr int kModalCancel = 2;
 class Platform : public MessageBoxPort {
  public:
   // The chosen path, or nothing when the user cancels. The path need not exist.
-  virtual std::optional<std::string> ChooseFileToOpen(const OpenFileRequest& request) = 0;
-  // Opens a document or a web address with the desktop's handler; failures are ignored.
-  virtual void OpenDocument(const std::string& pathOrAddress) = 0;
+  virtual std::optional<SystemPath> ChooseFileToOpen(const OpenFileRequest& request) = 0;
+  // Opens a document with the desktop's handler; failures are ignored. A relative path names a
+  // document shipped beside the program.
+  virtual void OpenDocument(const SystemPath& document) = 0;
   virtual int RunModal(ModalDialog& dialog) = 0;
 };

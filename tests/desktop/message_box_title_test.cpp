@@ -45,6 +45,7 @@ QString WindowSystemTitle(QWidget& window) {
 struct SeenBox {
   QString widgetTitle;
   QString windowSystemTitle;
+  QString text;
 };
 
 // Runs show, which opens a modal box, and reads the box's titles once it is on screen.
@@ -55,7 +56,7 @@ SeenBox TitlesOfTheBoxShownBy(const std::function<void()>& show) {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->windowHandle() || !box->windowHandle()->isExposed()) return;
     poll.stop();
-    seen = {box->windowTitle(), WindowSystemTitle(*box)};
+    seen = {box->windowTitle(), WindowSystemTitle(*box), box->text()};
     box->accept();
   });
   poll.start(10);
@@ -86,6 +87,15 @@ class MessageBoxTitleTest : public QObject {
         [&] { platform.ShowMessage("Some text", title.toStdString(), MessageIcon::Error); });
     QCOMPARE(seen.widgetTitle, title);
     QCOMPARE(seen.windowSystemTitle, title);
+  }
+
+  void aFileNameShowsAsTheFileSystemNamesIt() {
+    QtPlatform platform;
+    const MessageText created(SystemPath("NEW_kan\xc3\xa4le.vcn"), " Created \xe4");
+    const SeenBox seen = TitlesOfTheBoxShownBy(
+        [&] { platform.ShowMessage(created, "Success", MessageIcon::Information); });
+    // The name's bytes are the file system's (UTF-8 here); the words are the program's 8-bit text.
+    QCOMPARE(seen.text, QString::fromUtf8("NEW_kan\u00e4le.vcn Created \u00e4"));
   }
 
   void exceptionBoxCarriesTheApplicationTitle() {

@@ -63,7 +63,7 @@ class MainWindowTest : public QObject {
     platform = std::make_unique<FakePlatform>();
     files = std::make_unique<FakeFileSystem>();
     files->files[kFile] = MakeChannelFile(MakeDatabase({.satellites = 3}));
-    window = std::make_unique<MainWindow>(*platform, *files, "/home/user");
+    window = std::make_unique<MainWindow>(*platform, *files, SystemPath("/home/user"));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
   }
@@ -99,6 +99,15 @@ class MainWindowTest : public QObject {
     QCOMPARE(page()->nameBox()->text(), QString("Sat 1"));
     QCOMPARE(page()->positionBox()->text(), QString("13,0"));
     QVERIFY(!page()->lowFrequencyBox()->isEnabled());  // Universal
+  }
+
+  void aPathThatIsNotAsciiShowsAsTheFileSystemNamesIt() {
+    const std::string name = "/d/kan\xc3\xa4le.vcn";  // the bytes a UTF-8 file system holds
+    files->files[name] = files->files[kFile];
+    OpenThroughTheButton(name);
+    QCOMPARE(window->pathBox()->text(), QString::fromUtf8("/d/kan\u00e4le.vcn"));
+    QTest::mouseClick(window->saveButton(), Qt::LeftButton);
+    QVERIFY(files->files.count("/d/NEW_kan\xc3\xa4le.vcn"));
   }
 
   void refusedOpenShowsItsMessageAndKeepsTheWindow() {

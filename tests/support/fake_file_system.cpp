@@ -26,23 +26,24 @@ class FakeHeldFile : public HeldFile {
   std::string path_;
 };
 
-std::unique_ptr<HeldFile> FakeFileSystem::OpenHeld(const std::string& path) {
+std::unique_ptr<HeldFile> FakeFileSystem::OpenHeld(const SystemPath& systemPath) {
+  const std::string& path = systemPath.Bytes();
   if (!files.count(path) || unopenable.count(path) || held_.count(path)) return nullptr;
   return std::make_unique<FakeHeldFile>(*this, path);
 }
 
-std::optional<std::string> FakeFileSystem::WriteTemporary(const std::string& folder,
-                                                          std::span<const std::uint8_t> bytes) {
+std::optional<SystemPath> FakeFileSystem::WriteTemporary(const SystemPath& folder,
+                                                         std::span<const std::uint8_t> bytes) {
   if (failWrite || bytes.size() > spaceLeft) return std::nullopt;
-  const std::string path = folder + ".tmp" + std::to_string(++temporaries_);
+  const std::string path = folder.Bytes() + ".tmp" + std::to_string(++temporaries_);
   files[path].assign(bytes.begin(), bytes.end());
-  return path;
+  return SystemPath(path);
 }
 
-bool FakeFileSystem::Replace(const std::string& from, const std::string& to) {
-  if (failReplace || !files.count(from)) return false;
-  files[to] = std::move(files[from]);
-  files.erase(from);
+bool FakeFileSystem::Replace(const SystemPath& from, const SystemPath& to) {
+  if (failReplace || !files.count(from.Bytes())) return false;
+  files[to.Bytes()] = std::move(files[from.Bytes()]);
+  files.erase(from.Bytes());
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// An in-memory file system whose faults a test switches on one by one.
+// An in-memory file system whose faults a test switches on one by one. Files are kept under
+// their paths' bytes.
 
 #include <map>
 #include <set>
@@ -21,12 +22,12 @@ class FakeFileSystem : public FileSystem {
   bool failSizeQuery = false;
   std::size_t shortReadAfter = SIZE_MAX;  // reads of held files end early at this offset
 
-  std::unique_ptr<HeldFile> OpenHeld(const std::string& path) override;
-  bool Exists(const std::string& path) override { return files.count(path) > 0; }
-  std::optional<std::string> WriteTemporary(const std::string& folder,
-                                            std::span<const std::uint8_t> bytes) override;
-  bool Replace(const std::string& from, const std::string& to) override;
-  bool Remove(const std::string& path) override { return files.erase(path) > 0; }
+  std::unique_ptr<HeldFile> OpenHeld(const SystemPath& path) override;
+  bool Exists(const SystemPath& path) override { return files.count(path.Bytes()) > 0; }
+  std::optional<SystemPath> WriteTemporary(const SystemPath& folder,
+                                           std::span<const std::uint8_t> bytes) override;
+  bool Replace(const SystemPath& from, const SystemPath& to) override;
+  bool Remove(const SystemPath& path) override { return files.erase(path.Bytes()) > 0; }
 
   bool IsHeld(const std::string& path) const { return held_.count(path) > 0; }
   std::set<std::string> Paths() const;

@@ -19,18 +19,19 @@ class FakePlatform : public Platform {
   std::vector<std::string> openedDocuments;
   std::function<int(ModalDialog&)> modalAnswer = [](ModalDialog&) { return kModalCancel; };
 
-  void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override {
-    messages.push_back({text, title, icon});
+  void ShowMessage(const MessageText& text, const std::string& title, MessageIcon icon) override {
+    messages.push_back({Flattened(text), title, icon});
   }
-  std::optional<std::string> ChooseFileToOpen(const OpenFileRequest& request) override {
+  std::optional<SystemPath> ChooseFileToOpen(const OpenFileRequest& request) override {
     openRequests.push_back(request);
     if (chosenFiles.empty()) return std::nullopt;
-    auto chosen = chosenFiles.front();
+    const std::optional<std::string> chosen = chosenFiles.front();
     chosenFiles.pop_front();
-    return chosen;
+    if (!chosen) return std::nullopt;
+    return SystemPath(*chosen);
   }
-  void OpenDocument(const std::string& pathOrAddress) override {
-    openedDocuments.push_back(pathOrAddress);
+  void OpenDocument(const SystemPath& document) override {
+    openedDocuments.push_back(document.Bytes());
   }
   int RunModal(ModalDialog& dialog) override { return modalAnswer(dialog); }
 };

@@ -23,7 +23,7 @@ class ChannelFileFixture : public ::testing::Test {
   ChannelFileServices services{files, status, messages};
 
   std::optional<OpenError> Open(const std::string& path) {
-    return OpenChannelFile(path, *db, session, services);
+    return OpenChannelFile(SystemPath(path), *db, session, services);
   }
   std::optional<SaveError> Save() { return WriteChannelFile(*db, session, services); }
   void Put(const std::string& path, std::vector<std::uint8_t> bytes) {

@@ -7,6 +7,11 @@
 
 #include "channelfile/notifications.h"
 
+// The bytes a message shows, the file name's included, for tests to compare.
+inline std::string Flattened(const MessageText& text) {
+  return text.file.Bytes() + text.words;
+}
+
 struct ShownMessage {
   std::string text;
   std::string title;
@@ -24,7 +29,7 @@ class RecordingStatus : public StatusSink {
 class RecordingMessages : public MessageBoxPort {
  public:
   std::vector<ShownMessage> shown;
-  void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override {
-    shown.push_back({text, title, icon});
+  void ShowMessage(const MessageText& text, const std::string& title, MessageIcon icon) override {
+    shown.push_back({Flattened(text), title, icon});
   }
 };

@@ -19,7 +19,7 @@ static void LoadResources() {
   Q_INIT_RESOURCE(resources);
 }
 
-MainWindow::MainWindow(Platform& platform, FileSystem& files, const std::string& currentDirectory,
+MainWindow::MainWindow(Platform& platform, FileSystem& files, const SystemPath& currentDirectory,
                        QWidget* parent)
     : QWidget(parent), form_(platform, files, currentDirectory) {
   LoadResources();
@@ -120,7 +120,7 @@ void MainWindow::BuildShortcuts() {
 }
 
 void MainWindow::RenderAll() {
-  path_->setText(ToQString(form_.Path.text));
+  path_->setText(ToQString(form_.Path.path));
   ::Render(*open_, form_.Open);
   ::Render(*save_, form_.Save);
   ::Render(*help_, form_.SpeedButton9);

@@ -21,7 +21,7 @@ class MainWindow : public QWidget, public ViewHost {
   static constexpr int kWidth = 700;
   static constexpr int kHeight = 699;
 
-  MainWindow(Platform& platform, FileSystem& files, const std::string& currentDirectory,
+  MainWindow(Platform& platform, FileSystem& files, const SystemPath& currentDirectory,
              QWidget* parent = nullptr);
   ~MainWindow() override;
 

@@ -11,16 +11,17 @@
 
 #include "ui/qt/qt_text.h"
 
-void QtPlatform::ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) {
+void QtPlatform::ShowMessage(const MessageText& text, const std::string& title, MessageIcon icon) {
   BeforeModal();
   const QMessageBox::Icon shown = icon == MessageIcon::Error         ? QMessageBox::Critical
                                   : icon == MessageIcon::Information ? QMessageBox::Information
                                                                      : QMessageBox::NoIcon;
-  QMessageBox box(shown, ToQString(title), ToQString(text), QMessageBox::Ok, parent_);
+  QMessageBox box(shown, ToQString(title), ToQString(text.file) + ToQString(text.words),
+                  QMessageBox::Ok, parent_);
   box.exec();
 }
 
-std::optional<std::string> QtPlatform::ChooseFileToOpen(const OpenFileRequest& request) {
+std::optional<SystemPath> QtPlatform::ChooseFileToOpen(const OpenFileRequest& request) {
   BeforeModal();
   QFileDialog dialog(parent_);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -29,21 +30,14 @@ std::optional<std::string> QtPlatform::ChooseFileToOpen(const OpenFileRequest& r
   // Qt's own dialog matches name filters in any letter case, so list.VCN shows too.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setNameFilter(ToQString(request.filterName));
-  if (!request.initialFolder.empty())
-    dialog.setDirectory(QFile::decodeName(request.initialFolder.c_str()));
+  if (!request.initialFolder.Empty()) dialog.setDirectory(ToQString(request.initialFolder));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+  return ToSystemPath(dialog.selectedFiles().constFirst());
 }
 
-void QtPlatform::OpenDocument(const std::string& pathOrAddress) {
-  const QString target = QFile::decodeName(pathOrAddress.c_str());
-  const QUrl url(target);
-  if (!url.scheme().isEmpty() && url.scheme().size() > 1) {
-    QDesktopServices::openUrl(url);
-    return;
-  }
-  // A plain path: relative ones are things shipped beside the program. A missing file is ignored
-  // quietly, as the desktop's own "open" would.
+void QtPlatform::OpenDocument(const SystemPath& document) {
+  const QString target = ToQString(document);
+  // A missing file is ignored quietly, as the desktop's own "open" would.
   const QString path = QDir::isAbsolutePath(target)
                            ? target
                            : QDir(QCoreApplication::applicationDirPath()).filePath(target);

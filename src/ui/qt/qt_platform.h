@@ -20,9 +20,9 @@ class QtPlatform : public Platform {
   void SetBeforeModal(std::function<void()> beforeModal) { beforeModal_ = std::move(beforeModal); }
   void SetDialogFactory(DialogFactory factory) { dialogFactory_ = std::move(factory); }
 
-  void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
-  std::optional<std::string> ChooseFileToOpen(const OpenFileRequest& request) override;
-  void OpenDocument(const std::string& pathOrAddress) override;
+  void ShowMessage(const MessageText& text, const std::string& title, MessageIcon icon) override;
+  std::optional<SystemPath> ChooseFileToOpen(const OpenFileRequest& request) override;
+  void OpenDocument(const SystemPath& document) override;
   int RunModal(ModalDialog& dialog) override;
 
  private:

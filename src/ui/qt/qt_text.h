@@ -1,12 +1,24 @@
 #pragma once
 
+#include <QFile>
 #include <QString>
 #include <string>
+
+#include "channelfile/system_path.h"
 
 // The receiver's texts are 8-bit; every byte shows as the character of the same value, so any
 // byte survives the round trip through a widget.
 inline QString ToQString(const std::string& text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A path is shown as the file system decodes its bytes, never as receiver text.
+inline QString ToQString(const SystemPath& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path.Bytes()));
+}
+
+inline SystemPath ToSystemPath(const QString& path) {
+  return SystemPath(QFile::encodeName(path).toStdString());
 }
 
 // Characters beyond one byte cannot be stored in the receiver's texts; they become '?'.
