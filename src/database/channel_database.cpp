@@ -40,6 +40,24 @@ void RemoveService(ChannelDatabase& db, int slot) {
   --db.ServiceCount;
 }
 
+void RemoveServicesIf(ChannelDatabase& db, const std::function<bool(int slot)>& picked) {
+  const int count = db.ServiceCount;
+  int kept = 0;
+  for (int slot = 0; slot < count; ++slot) {
+    if (picked(slot)) continue;
+    if (kept != slot) db.Services[kept] = db.Services[slot];
+    ++kept;
+  }
+  if (kept == count) return;
+  // Removing the last service clears the whole list, as RemoveService does.
+  if (kept == 0) {
+    ClearServices(db);
+    return;
+  }
+  std::fill(db.Services.begin() + kept, db.Services.begin() + count, FreeServiceSlot());
+  db.ServiceCount = static_cast<std::uint16_t>(kept);
+}
+
 void CompactTransponders(ChannelDatabase& db) {
   TTransponder freeSlot;
   freeSlot.Bytes.fill(0xFF);

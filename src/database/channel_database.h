@@ -3,6 +3,7 @@
 // The receiver's whole tuning database as the editor holds it: fixed capacities, all zero at start.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "database/config_block.h"
@@ -30,6 +31,11 @@ std::optional<TSatellite> FindSatellite(const ChannelDatabase& db, std::uint8_t 
 // Service list upkeep.
 void ClearServices(ChannelDatabase& db);
 void RemoveService(ChannelDatabase& db, int slot);
+// Removes, in one pass, every service in use whose slot the predicate picks (it is asked about each
+// slot once, in order, before anything has moved). The result is that of RemoveService for each
+// picked slot, the highest first: the others move down in their order and the freed slots are
+// free again.
+void RemoveServicesIf(ChannelDatabase& db, const std::function<bool(int slot)>& picked);
 
 // Drops transponders whose SatIndex is 0xFF and renumbers every service's TpIndex.
 void CompactTransponders(ChannelDatabase& db);
