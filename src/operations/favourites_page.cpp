@@ -1,13 +1,144 @@
 #include "operations/favourites_page.h"
 
-FavouritesPage::FavouritesPage() {
+#include <string>
+
+#include "database/fav_groups.h"
+
+namespace {
+
+// What a name box lets the user type: one character less than the field, for its terminator.
+constexpr int kNameBoxLength = static_cast<int>(TFavGroup::kMaxNameLength);
+
+std::string CountText(int group, int count) {
+  return "Fav" + std::to_string(group + 1) + " List Contains: " + std::to_string(count) + " / " +
+         std::to_string(TFavGroup::kCapacity);
+}
+
+}  // namespace
+
+FavouritesPage::FavouritesPage(ChannelDatabase& db, MessageBoxPort& messages)
+    : db_(db), messages_(messages) {
   FavGrid.colWidths = {40, 371};
   FavGrid.rangeSelect = true;
-  FavGrid.rowMoving = true;
   FavDelete = {{false}, "Delete Selected", "Del"};
+  GroupBox11.caption = "Favourite Groups";
+  RadioGroup11.caption = "Choose Group";
+  for (int g = 0; g < kFavGroupCount; ++g) {
+    RadioGroup11.items.push_back("Fav " + std::to_string(g + 1));
+    GroupNames[static_cast<std::size_t>(g)].maxLength = kNameBoxLength;
+  }
+  RadioGroup11.itemIndex = 0;
+  GroupBox12.caption = "Group Names";
+  GroupBox13.caption = "Information";
 }
 
 void FavouritesPage::WriteHeaderTexts() {
   FavGrid.SetCell(0, 0, "Num.");
   FavGrid.SetCell(1, 0, "Name");
+}
+
+void FavouritesPage::ShowFavouritesPage() {
+  RadioGroup11.itemIndex = chosenGroup;
+  for (int g = 0; g < kFavGroupCount; ++g) {
+    const TFavGroup& group = db_.Config.FavGroups[static_cast<std::size_t>(g)];
+    // Filling the boxes stores nothing: a name is written back only when the user changes it.
+    GroupNames[static_cast<std::size_t>(g)].text = group.Name();
+    GroupCounts[static_cast<std::size_t>(g)].caption = CountText(g, group.Count());
+  }
+  shownCount = ChosenGroup().Count();
+  favGridFilled = false;
+  FavGrid.SetRowCount(2);
+  FavGrid.SetCell(0, 1, "");
+  FavGrid.SetCell(1, 1, "");
+  FavGrid.enabled = true;
+  FavGrid.rowMoving = shownCount > 0;
+  FavDelete.enabled = shownCount > 0;
+  if (shownCount == 0) return;
+  FavGrid.SetRowCount(shownCount + 1);
+  FavGrid.SelectRow(1);
+  FillFavGrid();
+  FavGrid.takesFocus = true;
+}
+
+void FavouritesPage::FillFavGrid() {
+  const TFavGroup& group = ChosenGroup();
+  for (int i = 0; i < shownCount; ++i) {
+    const std::int16_t slot = group.Entry(i);
+    const bool inUse = slot >= 0 && slot < db_.ServiceCount;
+    FavGrid.SetCell(0, i + 1, std::to_string(i + 1));
+    FavGrid.SetCell(1, i + 1, inUse ? db_.Services[static_cast<std::size_t>(slot)].Name() : "");
+  }
+  favGridFilled = true;
+}
+
+void FavouritesPage::RadioGroup11Click() {
+  if (RadioGroup11.itemIndex < 0 || RadioGroup11.itemIndex >= kFavGroupCount) return;
+  chosenGroup = static_cast<std::uint8_t>(RadioGroup11.itemIndex);
+  ReconcileFavourites(db_);
+  ShowFavouritesPage();
+}
+
+void FavouritesPage::GroupNameChange(int group) {
+  if (group < 0 || group >= kFavGroupCount) return;
+  Edit& box = GroupNames[static_cast<std::size_t>(group)];
+  TFavGroup& stored = db_.Config.FavGroups[static_cast<std::size_t>(group)];
+  // The whole field is cleared first, so nothing of a longer old name stays behind; a text longer
+  // than the field holds (a full 20-character name from a file, edited) is cut, and the box shows
+  // what was stored.
+  stored.SetName(box.text);
+  box.text = stored.Name();
+}
+
+void FavouritesPage::FavGridClick() {
+  if (favGridFilled) favClickSelection = FavGrid.selection;
+}
+
+void FavouritesPage::FavGridKeyDown(int key, ShiftState shift) {
+  if (shift.ctrl && key == kKeyA && shownCount > 0) FavGrid.SelectRows(1, shownCount);
+}
+
+void FavouritesPage::FavGridRowMoved(int fromIndex, int toIndex) {
+  const auto [top, bottom] = favClickSelection;
+  if (fromIndex < top || fromIndex > bottom) {
+    ReconcileFavourites(db_);
+    ShowFavouritesPage();
+    FavGrid.takesFocus = true;
+    MoveCurrentRow(toIndex);
+    messages_.ShowMessage("You must move Selection.", "Move Error", MessageIcon::None);
+    return;
+  }
+  const int k = bottom - top + 1;
+  if (top > toIndex) {
+    for (int i = 0; i < k; ++i) MoveFavEntry(db_, top - 1 + i, toIndex - 1 + i, chosenGroup);
+  } else if (top < toIndex) {
+    for (int i = 0; i < k; ++i) MoveFavEntry(db_, top - 1, toIndex - 1, chosenGroup);
+  }
+  ReconcileFavourites(db_);
+  ShowFavouritesPage();
+  FavGrid.takesFocus = true;
+  MoveCurrentRow(toIndex);
+}
+
+void FavouritesPage::FavDeleteClick() {
+  if (shownCount == 0) return;
+  const auto [top, bottom] = FavGrid.selection;
+  const TFavGroup& group = ChosenGroup();
+  for (int r = bottom; r >= top; --r) {
+    // After the reconciliation an entry is the slot of its service, whose Index it equals.
+    const std::int16_t slot = group.Entry(r - 1);
+    if (slot < 0 || slot >= db_.ServiceCount) continue;
+    RemoveFromFavGroup(db_, db_.Services[static_cast<std::size_t>(slot)].Index(), chosenGroup);
+  }
+  ReconcileFavourites(db_);
+  ShowFavouritesPage();
+  FavGrid.takesFocus = true;
+  if (shownCount > 0 && FavGrid.RowCount() >= 3) MoveCurrentRow(top);
+}
+
+TFavGroup& FavouritesPage::ChosenGroup() {
+  return db_.Config.FavGroups[chosenGroup % kFavGroupCount];
+}
+
+void FavouritesPage::MoveCurrentRow(int row) {
+  if (FavGrid.SelectRow(row)) FavGridClick();
 }

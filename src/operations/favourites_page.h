@@ -1,17 +1,53 @@
 #pragma once
 
+// The "Edit Favourites" page: the members of one of the five groups in a grid, the group names and
+// their member counts. Members are reordered by dragging a selected block and removed with Del;
+// the services themselves stay.
+
+#include <array>
+#include <cstdint>
+
+#include "channelfile/notifications.h"
+#include "database/channel_database.h"
 #include "ui/controls.h"
 
-// The "Edit Favourites" page. So far it holds its grid and pop-up menu; the groups are still to
-// come.
 class FavouritesPage {
  public:
-  FavouritesPage();
+  FavouritesPage(ChannelDatabase& db, MessageBoxPort& messages);
 
   StringGrid FavGrid{2, 1};
   MenuItem FavDelete;
+  GroupBox GroupBox11;  // "Favourite Groups"
+  RadioGroup RadioGroup11;
+  GroupBox GroupBox12;                                 // "Group Names"
+  std::array<Edit, kFavGroupCount> GroupNames;         // Edit2 .. Edit6
+  GroupBox GroupBox13;                                 // "Information"
+  std::array<StaticText, kFavGroupCount> GroupCounts;  // StaticText13 .. StaticText17
+
+  std::uint8_t chosenGroup = 0;  // kept when another file is opened
+  int shownCount = 0;
+  bool favGridFilled = false;
+  StringGrid::Selection favClickSelection{0, 0};  // matches no row until the first click
 
   // Row 0 of the grid: "Num.", "Name".
   void WriteHeaderTexts();
-  void ShowFavouritesPage() {}
+
+  void ShowFavouritesPage();
+  void FillFavGrid();
+
+  void RadioGroup11Click();
+  // The user changed the name box of group (0 to 4): the name is stored at once.
+  void GroupNameChange(int group);
+  void FavGridClick();
+  void FavGridKeyDown(int key, ShiftState shift);
+  void FavGridRowMoved(int fromIndex, int toIndex);
+  void FavDeleteClick();
+
+ private:
+  TFavGroup& ChosenGroup();
+  // Makes row current as code does, which the grid reports as a click when the row moves.
+  void MoveCurrentRow(int row);
+
+  ChannelDatabase& db_;
+  MessageBoxPort& messages_;
 };

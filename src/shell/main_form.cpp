@@ -6,7 +6,7 @@
 #include "database/fav_groups.h"
 
 TForm1::TForm1(Platform& platform, FileSystem& files, const SystemPath& currentDirectory)
-    : platform_(platform), files_(files) {
+    : favourites(*database, platform), platform_(platform), files_(files) {
   Open.caption = "Open";
   Save.caption = "Save";
   SpeedButton9.caption = "Help";

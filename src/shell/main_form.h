@@ -46,7 +46,7 @@ class TForm1 : private StatusSink {
   SatellitePage satellites{*database};
   TransponderPage transponders;
   ChannelPage channels{*database};
-  FavouritesPage favourites;
+  FavouritesPage favourites;  // made with the platform, which shows its messages
   SystemPath HelpFilePath;
 
   void FormCreate(const SystemPath& currentDirectory);

@@ -26,7 +26,15 @@ void StringGrid::SetCell(int col, int r, std::string text) {
   cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)] = std::move(text);
 }
 
-void StringGrid::SelectRow(int r) {
+bool StringGrid::SelectRow(int r) {
+  const int before = row;
   row = std::clamp(r, fixedRows, RowCount() - 1);
   selection = {row, row};
+  return row != before;
+}
+
+void StringGrid::SelectRows(int top, int bottom) {
+  selection.top = std::clamp(top, fixedRows, RowCount() - 1);
+  selection.bottom = std::clamp(bottom, selection.top, RowCount() - 1);
+  row = selection.bottom;
 }

@@ -28,6 +28,9 @@ struct ShiftState {
 
 struct Control {
   bool enabled = true;
+  // Set by a handler that hands this control the keyboard focus; the view moves the focus there
+  // and clears it.
+  bool takesFocus = false;
 };
 
 struct Button : Control {
@@ -113,8 +116,11 @@ struct StringGrid : Control {
   void SetRowCount(int rows);
   const std::string& Cell(int col, int row) const;
   void SetCell(int col, int row, std::string text);
-  // Makes row current and the only selected row.
-  void SelectRow(int row);
+  // Makes row current and the only selected row, as code does. True when the current row moved,
+  // which the grid reports to the page as a click.
+  bool SelectRow(int row);
+  // Selects rows top to bottom; the current row becomes bottom. Setting a selection is no click.
+  void SelectRows(int top, int bottom);
 
  private:
   std::vector<std::vector<std::string>> cells_;  // [row][col]
