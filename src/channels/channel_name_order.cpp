@@ -2,28 +2,43 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-// The key is zero-padded to the width of the field. Names stop at their first zero byte, so the
-// padding sorts below every byte of a longer name and a plain memcmp puts a prefix first.
+// The key packed big-endian into four words, zero-padded: comparing the words in order compares
+// the bytes as unsigned values, and since a name stops at its first zero byte the padding sorts
+// below every byte of a longer name, so a prefix comes first. Words compare in a few instructions
+// where a byte-wise comparison of every pair would dominate the sort.
 struct KeyedSlot {
-  std::array<unsigned char, TService::kMaxNameLength + 1> key{};
+  std::array<std::uint64_t, 4> key{};
   std::int32_t slot = 0;
 };
+static_assert(sizeof(KeyedSlot::key) > TService::kMaxNameLength);
+
+unsigned char SortByte(char c) {
+  const unsigned char byte = static_cast<unsigned char>(c);
+  return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - 'a' + 'A') : byte;
+}
 
 KeyedSlot Keyed(const ChannelDatabase& db, std::int32_t slot) {
   KeyedSlot keyed;
   keyed.slot = slot;
-  const std::string name = db.Services[static_cast<std::size_t>(slot)].Name();
-  std::transform(name.begin(), name.end(), keyed.key.begin(), [](char c) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - 'a' + 'A') : byte;
-  });
+  const std::string_view name =
+      db.Services[static_cast<std::size_t>(slot)].TextView(service_layout::Name);
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    keyed.key[i / 8] |= std::uint64_t{SortByte(name[i])} << (56 - 8 * (i % 8));
+  }
   return keyed;
+}
+
+// Below zero when a sorts before b, zero for equal keys.
+int CompareKeys(const KeyedSlot& a, const KeyedSlot& b) {
+  for (std::size_t i = 0; i < a.key.size(); ++i) {
+    if (a.key[i] != b.key[i]) return a.key[i] < b.key[i] ? -1 : 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -35,7 +50,7 @@ void SortByName(const ChannelDatabase& db, std::span<std::int32_t> slots, NameDi
 
   const bool descending = direction == NameDirection::Descending;
   std::sort(keyed.begin(), keyed.end(), [descending](const KeyedSlot& a, const KeyedSlot& b) {
-    const int order = std::memcmp(a.key.data(), b.key.data(), a.key.size());
+    const int order = CompareKeys(a, b);
     if (order != 0) return descending ? order > 0 : order < 0;
     return a.slot < b.slot;
   });
