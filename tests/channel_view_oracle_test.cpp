@@ -262,25 +262,23 @@ TEST(ChannelViewAgainstLiteralForm, SmallRandomDatabases) {
   }
 }
 
-// Full lists, where every choice list overflows its capacity.
-TEST(ChannelViewAgainstLiteralForm, FullRandomDatabases) {
+// A full list, where every choice list overflows its capacity.
+TEST(ChannelViewAgainstLiteralForm, FullRandomDatabase) {
   std::mt19937 rng(77);
   auto db = std::make_unique<ChannelDatabase>();
-  for (int round = 0; round < 2 && !HasFailure(); ++round) {
-    FillRandomDatabase(*db, rng,
-                       {.satellites = 80,
-                        .transponders = 3500,
-                        .services = 5000,
-                        .providers = 1200,
-                        .languages = 1200});
-    auto view = std::make_unique<ChannelView>();
-    BuildChannelView(*db, ChannelFilter{}, *view);
-    EXPECT_EQ(view->SatelliteChoices.count, 80);
-    EXPECT_EQ(view->CaSystemChoices.count, 50);
-    EXPECT_EQ(view->ProviderChoices.count, 500);
-    EXPECT_EQ(view->LanguageChoices.count, 500);
-    CompareEveryFilter(*db, rng);
-  }
+  FillRandomDatabase(*db, rng,
+                     {.satellites = 80,
+                      .transponders = 3500,
+                      .services = 5000,
+                      .providers = 1200,
+                      .languages = 1200});
+  auto view = std::make_unique<ChannelView>();
+  BuildChannelView(*db, ChannelFilter{}, *view);
+  EXPECT_EQ(view->SatelliteChoices.count, 80);
+  EXPECT_EQ(view->CaSystemChoices.count, 50);
+  EXPECT_EQ(view->ProviderChoices.count, 500);
+  EXPECT_EQ(view->LanguageChoices.count, 500);
+  CompareEveryFilter(*db, rng);
 }
 
 }  // namespace

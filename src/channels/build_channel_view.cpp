@@ -30,12 +30,13 @@ class ChoiceCollectors {
   }
 
  private:
-  ChoiceCollector<std::uint8_t, 80> satellites_;
-  ChoiceCollector<std::uint8_t, 50> caSystems_;
-  ChoiceCollector<ProviderText, 500> providers_;
-  ChoiceCollector<LanguageText, 500> languages_;
+  ChoiceCollector<decltype(ChannelView::SatelliteChoices)> satellites_;
+  ChoiceCollector<decltype(ChannelView::CaSystemChoices)> caSystems_;
+  ChoiceCollector<decltype(ChannelView::ProviderChoices)> providers_;
+  ChoiceCollector<decltype(ChannelView::LanguageChoices)> languages_;
 };
 
+// Radio takes type 2 only; TV takes every other type, as the receiver does.
 bool IsOfKind(const TService& service, std::uint8_t kind) {
   return service.IsRadio() == (kind == ChannelFilter::kRadio);
 }

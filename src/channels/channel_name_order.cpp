@@ -27,8 +27,12 @@ KeyedSlot Keyed(const ChannelDatabase& db, std::int32_t slot) {
   keyed.slot = slot;
   const std::string_view name =
       db.Services[static_cast<std::size_t>(slot)].TextView(service_layout::Name);
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    keyed.key[i / 8] |= std::uint64_t{SortByte(name[i])} << (56 - 8 * (i % 8));
+  std::array<unsigned char, sizeof(keyed.key)> bytes{};
+  std::transform(name.begin(), name.end(), bytes.begin(), SortByte);
+  for (std::size_t word = 0; word < keyed.key.size(); ++word) {
+    for (std::size_t i = 0; i < 8; ++i) {
+      keyed.key[word] = keyed.key[word] << 8 | bytes[8 * word + i];
+    }
   }
   return keyed;
 }

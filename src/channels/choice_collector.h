@@ -5,7 +5,6 @@
 // where each listed value sits (open addressing over the list's positions) and a value costs a
 // hash and, almost always, one comparison.
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -13,7 +12,6 @@
 #include <functional>
 #include <string_view>
 
-#include "channels/choice_list.h"
 #include "channels/fixed_text.h"
 
 inline std::size_t ChoiceHash(std::uint8_t value) {
@@ -25,17 +23,19 @@ std::size_t ChoiceHash(const FixedText<N>& text) {
   return std::hash<std::string_view>{}(text.View());
 }
 
-template <typename T, std::size_t N>
+template <typename List>
 class ChoiceCollector {
  public:
+  using Value = typename List::Value;
+
   // Empties the list; it then receives what Collect is given.
-  explicit ChoiceCollector(ChoiceList<T, N>& list) : list_(list) {
+  explicit ChoiceCollector(List& list) : list_(list) {
     list_.Clear();
     positions_.fill(kUnused);
   }
 
   // Appends value unless it is listed already or the list is full.
-  void Collect(const T& value) {
+  void Collect(const Value& value) {
     if (list_.Full()) return;
     std::size_t at = ChoiceHash(value) & kMask;
     while (positions_[at] != kUnused) {
@@ -48,11 +48,11 @@ class ChoiceCollector {
 
  private:
   // At least twice the capacity, so probing always ends at an unused place, and soon.
-  static constexpr std::size_t kTableSize = std::bit_ceil(2 * N);
+  static constexpr std::size_t kTableSize = std::bit_ceil(2 * List::kCapacity);
   static constexpr std::size_t kMask = kTableSize - 1;
   static constexpr std::uint16_t kUnused = 0xFFFF;
-  static_assert(N < kUnused);
+  static_assert(List::kCapacity < kUnused);
 
-  ChoiceList<T, N>& list_;
+  List& list_;
   std::array<std::uint16_t, kTableSize> positions_;
 };

@@ -11,6 +11,7 @@
 
 template <typename T, std::size_t N>
 struct ChoiceList {
+  using Value = T;
   static constexpr std::size_t kCapacity = N;
 
   std::array<T, N> entries{};
