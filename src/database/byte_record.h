@@ -38,6 +38,14 @@ struct ByteRecord {
 
   friend bool operator==(const ByteRecord&, const ByteRecord&) = default;
 
+  // The field's bytes up to its first zero byte, or all of them when there is none, read in place
+  // for readers that look at every record and must not copy.
+  std::string_view TextView(ByteField f) const {
+    const auto* begin = Bytes.data() + f.offset;
+    const auto* end = std::find(begin, begin + f.size, std::uint8_t{0});
+    return {reinterpret_cast<const char*>(begin), static_cast<std::size_t>(end - begin)};
+  }
+
  protected:
   std::uint8_t GetU8(ByteField f) const { return Bytes[f.offset]; }
   void SetU8(ByteField f, std::uint8_t v) { Bytes[f.offset] = v; }
@@ -72,12 +80,7 @@ struct ByteRecord {
         static_cast<std::uint8_t>((Bytes[f.offset] & ~mask) | ((value << shift) & mask));
   }
 
-  // The field's bytes up to its first zero byte, or all of them when there is none.
-  std::string GetText(ByteField f) const {
-    const auto* begin = Bytes.data() + f.offset;
-    const auto* end = std::find(begin, begin + f.size, std::uint8_t{0});
-    return std::string(begin, end);
-  }
+  std::string GetText(ByteField f) const { return std::string(TextView(f)); }
   // Writes at most size - 1 bytes of text and its terminator, so the text never reaches past the
   // field.
   void SetText(ByteField f, std::string_view text, TextClear clear) {
