@@ -30,3 +30,10 @@ void StringGrid::SelectRow(int r) {
   row = std::clamp(r, fixedRows, RowCount() - 1);
   selection = {row, row};
 }
+
+void StringGrid::SelectRows(int top, int bottom) {
+  const int last = RowCount() - 1;
+  selection.top = std::clamp(std::min(top, bottom), fixedRows, last);
+  selection.bottom = std::clamp(std::max(top, bottom), selection.top, last);
+  row = selection.bottom;
+}

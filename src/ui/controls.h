@@ -105,6 +105,9 @@ struct StringGrid : Control {
   void SetCell(int col, int row, std::string text);
   // Makes row current and the only selected row.
   void SelectRow(int row);
+  // Makes rows top to bottom the selected range, within the rows that exist, and the last of them
+  // current.
+  void SelectRows(int top, int bottom);
 
  private:
   std::vector<std::vector<std::string>> cells_;  // [row][col]

@@ -12,8 +12,18 @@ class ConversionError : public std::runtime_error {
   explicit ConversionError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// A number the box reads well but the field it is meant for cannot hold.
+class RangeError : public std::runtime_error {
+ public:
+  explicit RangeError(const std::string& message) : std::runtime_error(message) {}
+};
+
 // text without leading and trailing blanks
 std::string Trimmed(std::string_view text);
 
 // A decimal integer with an optional sign that fits in 32 bits; throws ConversionError otherwise.
 int StrToInt(const std::string& text);
+
+// StrToInt for a field that holds low to high; a number outside throws RangeError with a message
+// that names the field and the numbers it takes.
+int StrToIntInRange(const std::string& text, int low, int high, const std::string& field);
