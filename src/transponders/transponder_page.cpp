@@ -220,8 +220,10 @@ void TransponderPage::SpeedButton7Click() {
   ReconcileFavourites(db_);
   FillTransponderPage();
   if (listCount == 0) return;
-  // The row that followed the deleted rows, or the last row when they reached the end.
-  TpGrid.SelectRow(listCount > bottom ? top : listCount);
+  // The row that followed the deleted rows, or the last row when they reached the end. Comparing
+  // the new count with the old bottom row instead would, after rows 2 to 8 of 10, land on the
+  // second row after the block, where the next Delete takes a transponder the user never chose.
+  TpGrid.SelectRow(std::min(top, listCount));
   ShowTransponder();
 }
 
