@@ -86,6 +86,8 @@ struct StringGrid : Control {
   struct Selection {
     int top = 1;
     int bottom = 1;
+
+    friend bool operator==(const Selection&, const Selection&) = default;
   };
 
   int fixedRows = 1;
