@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QtTest>
 
+#include "qt/widget_actions.h"
 #include "shell/qt/main_window.h"
 #include "support/channel_file_builder.h"
 #include "support/fake_file_system.h"
@@ -16,36 +17,10 @@ namespace {
 
 const std::string kFile = "/d/list.vcn";
 
-QString Cell(StringGridView* grid, int row, int col) {
-  return grid->model()->index(row, col).data().toString();
-}
-
 QStringList Frequencies(StringGridView* grid) {
   QStringList shown;
   for (int row = 0; row < grid->model()->rowCount(); ++row) shown << Cell(grid, row, 0);
   return shown;
-}
-
-QPoint RowCentre(StringGridView* grid, int row) {
-  return grid->visualRect(grid->model()->index(row, 1)).center();
-}
-
-void ClickRow(StringGridView* grid, int row, Qt::KeyboardModifiers held = {}) {
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, held, RowCentre(grid, row));
-}
-
-// Clicks item i on its indicator, where a person clicks.
-void ClickItem(RadioGroupBox* group, int i) {
-  QRadioButton* item = group->findChildren<QRadioButton*>().at(i);
-  QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
-}
-
-void Retype(QLineEdit* box, const QString& text) {
-  box->setFocus();
-  box->selectAll();
-  QTest::keyClick(box, Qt::Key_Backspace);
-  box->home(false);
-  QTest::keyClicks(box, text);
 }
 
 QString SpokenName(QWidget* widget) {

@@ -77,12 +77,8 @@ QWidget* TransponderPageView::BuildPanel() {
   fec_ = new RadioGroupBox(page_.RadioGroup6, panel_);
   fec_->setAccessibleName(ToQString(page_.RadioGroup6.caption));
 
-  cancel_ = new QPushButton(panel_);
-  apply_ = new QPushButton(panel_);
-  connect(apply_, &QPushButton::clicked, this,
-          [this] { host_.Handle([this] { page_.SpeedButton5Click(); }); });
-  connect(cancel_, &QPushButton::clicked, this,
-          [this] { host_.Handle([this] { page_.SpeedButton4Click(); }); });
+  cancel_ = HandlerButton(panel_, &TransponderPage::SpeedButton4Click);
+  apply_ = HandlerButton(panel_, &TransponderPage::SpeedButton5Click);
 
   auto* numbers = new QGridLayout;
   numbers->addWidget(frequencyLabel_, 0, 0);
@@ -100,10 +96,8 @@ QWidget* TransponderPageView::BuildPanel() {
   grid->addWidget(polarity_, 1, 0, Qt::AlignTop);
   grid->addWidget(fec_, 1, 1);
   auto* buttons = new QHBoxLayout;
-  for (QPushButton* button : {cancel_, apply_}) {
-    button->setMinimumHeight(32);
-    buttons->addWidget(button);
-  }
+  buttons->addWidget(cancel_);
+  buttons->addWidget(apply_);
   grid->addLayout(buttons, 2, 0, 1, 2);
   return panel_;
 }
@@ -120,21 +114,26 @@ QWidget* TransponderPageView::BuildInformation() {
 }
 
 QLayout* TransponderPageView::BuildButtons() {
-  add_ = new QPushButton(this);
-  delete_ = new QPushButton(this);
-  connect(add_, &QPushButton::clicked, this,
-          [this] { host_.Handle([this] { page_.SpeedButton6Click(); }); });
-  connect(delete_, &QPushButton::clicked, this,
-          [this] { host_.Handle([this] { page_.SpeedButton7Click(); }); });
+  add_ = HandlerButton(this, &TransponderPage::SpeedButton6Click);
+  delete_ = HandlerButton(this, &TransponderPage::SpeedButton7Click);
   auto* buttons = new QVBoxLayout;
   for (QPushButton* button : {add_, delete_}) {
-    button->setMinimumSize(160, 32);
+    button->setMinimumWidth(160);
     buttons->addWidget(button);
   }
   buttons->addWidget(new LinkLabel(
                          "User guide", [this] { host_.OpenUserGuide(); }, this),
                      0, Qt::AlignRight);
   return buttons;
+}
+
+QPushButton* TransponderPageView::HandlerButton(QWidget* parent,
+                                                void (TransponderPage::*handler)()) {
+  auto* button = new QPushButton(parent);
+  button->setMinimumHeight(32);
+  connect(button, &QPushButton::clicked, this,
+          [this, handler] { host_.Handle([this, handler] { (page_.*handler)(); }); });
+  return button;
 }
 
 QLabel* TransponderPageView::LabelFor(const StaticText& text, QWidget* box) {

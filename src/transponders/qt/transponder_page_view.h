@@ -39,6 +39,8 @@ class TransponderPageView : public QWidget {
   QWidget* BuildPanel();
   QWidget* BuildInformation();
   QLayout* BuildButtons();
+  // A push button that runs the handler at the window's error boundary.
+  QPushButton* HandlerButton(QWidget* parent, void (TransponderPage::*handler)());
   // A label beside its box that also gives the box its name for screen readers.
   QLabel* LabelFor(const StaticText& text, QWidget* box);
 
