@@ -96,14 +96,19 @@ TEST_F(TransponderPageTest, WithoutSatellitesNothingCanBeChosenCountedOrEdited) 
     EXPECT_EQ(page.StaticText1.caption, kSatelliteCount + ".../...");
     EXPECT_EQ(page.StaticText2.caption, kTableCount + "..../....");
     EXPECT_EQ(Panel(page), kBlankPanel);
+    // Nothing of the file before may be left to delete: its slots mean nothing now.
+    EXPECT_EQ(page.listCount, 0);
+    EXPECT_FALSE(page.listFilled);
   };
   expectNothingToDo();  // before any file
   Open({.satellites = 3});
   Choose(0);
   Open({.satellites = 0, .transponders = 0, .services = 0});
   expectNothingToDo();
+  const ChannelDatabase before = *db;
   Key(kKeyInsert);
-  EXPECT_EQ(db->TransponderCount, 0);
+  Key(kKeyDelete);
+  EXPECT_TRUE(*db == before);
 }
 
 TEST_F(TransponderPageTest, AfterAnOpenTheSatellitesAreOfferedAndNothingElseCanBeUsed) {
