@@ -12,15 +12,11 @@ std::optional<TSatellite> FindSatellite(const ChannelDatabase& db, std::uint8_t 
   return db.Config.Satellites[satIndex];
 }
 
-namespace {
-
 TService FreeServiceSlot() {
   TService free;
   free.SetIndex(-1);
   return free;
 }
-
-}  // namespace
 
 void ClearServices(ChannelDatabase& db) {
   db.Services.fill(FreeServiceSlot());

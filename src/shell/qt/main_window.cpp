@@ -10,6 +10,7 @@
 
 #include "satellites/qt/satellite_page_view.h"
 #include "shell/qt/logo_band.h"
+#include "transponders/qt/transponder_page_view.h"
 #include "ui/qt/control_rendering.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/string_grid_view.h"
@@ -91,9 +92,10 @@ void MainWindow::BuildPages() {
   pages_->setGeometry(0, 152, 697, 521);
   satellitePage_ = new SatellitePageView(form_.satellites, *this);
   pages_->addTab(satellitePage_, {});
+  transponderPage_ = new TransponderPageView(form_.transponders, *this);
+  pages_->addTab(transponderPage_, {});
   // The other pages show their grids until their own views take their place.
-  pendingPageGrids_ = {AddGridPage(form_.transponders.TpGrid), AddGridPage(form_.channels.ChGrid),
-                       AddGridPage(form_.favourites.FavGrid)};
+  pendingPageGrids_ = {AddGridPage(form_.channels.ChGrid), AddGridPage(form_.favourites.FavGrid)};
   connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
     form_.PageControl1.activePageIndex = index;
     Handle([this] { form_.PageControl1Change(); });
@@ -134,6 +136,7 @@ void MainWindow::RenderAll() {
   }
   status_->setText(ToQString(form_.StatusBar1.simpleText));
   satellitePage_->Render();
+  transponderPage_->Render();
   for (StringGridView* grid : pendingPageGrids_) grid->Render();
 }
 

@@ -12,6 +12,7 @@
 
 class SatellitePageView;
 class StringGridView;
+class TransponderPageView;
 
 // The editor's window: caption and logo bands, the file group, the four pages and the status bar,
 // laid out at the fixed size the editor has always had.
@@ -40,6 +41,7 @@ class MainWindow : public QWidget, public ViewHost {
   QLineEdit* pathBox() const { return path_; }
   QLabel* statusText() const { return status_; }
   SatellitePageView* satellitePage() const { return satellitePage_; }
+  TransponderPageView* transponderPage() const { return transponderPage_; }
 
  private:
   void BuildBands();
@@ -57,5 +59,6 @@ class MainWindow : public QWidget, public ViewHost {
   QTabWidget* pages_ = nullptr;
   QLabel* status_ = nullptr;
   SatellitePageView* satellitePage_ = nullptr;
+  TransponderPageView* transponderPage_ = nullptr;
   std::vector<StringGridView*> pendingPageGrids_;
 };

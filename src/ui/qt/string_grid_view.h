@@ -8,7 +8,10 @@
 
 // A string grid on screen. The grid control stays the one truth: Render() shows it, and what the
 // user does is reported through the callbacks before the control is changed, in the order the
-// page logic expects (a cell is about to become current, then it is).
+// page logic expects (a cell is about to become current, then it is). A grid with range selection
+// lets the user select consecutive whole rows by shift-click, by dragging, with Shift and the
+// arrows, and with Ctrl+A; the range the user selects is written into the control, and the range
+// a handler sets is shown.
 class StringGridView : public QTableView {
   Q_OBJECT
  public:
@@ -29,8 +32,13 @@ class StringGridView : public QTableView {
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
  private:
+  // The rows selected on screen, as the control counts them; the current row when none is.
+  StringGrid::Selection ShownSelection() const;
+  void ShowSelection();
+
   StringGrid& grid_;
   StringGridModel model_;
   bool rendering_ = false;
