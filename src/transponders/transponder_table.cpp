@@ -68,21 +68,9 @@ void DeleteTransponders(ChannelDatabase& db, std::span<const std::uint16_t> slot
   }
   const std::vector<int> ends = ScanEnds(db, deletions);
 
-  const int count = db.ServiceCount;
-  int kept = 0;
-  for (int i = 0; i < count; ++i) {
-    const std::uint16_t tp = db.Services[i].TpIndex();
+  RemoveServicesIf(db, [&](int service) {
+    const std::uint16_t tp = db.Services[static_cast<std::size_t>(service)].TpIndex();
     const int deletion = tp < kTransponderCapacity ? deletionOf[tp] : -1;
-    if (deletion >= 0 && i < ends[static_cast<std::size_t>(deletion)]) continue;
-    if (kept != i) db.Services[kept] = db.Services[i];
-    ++kept;
-  }
-  if (kept == count) return;
-  // Removing the last service clears the whole list, as it always does.
-  if (kept == 0) {
-    ClearServices(db);
-    return;
-  }
-  std::fill(db.Services.begin() + kept, db.Services.begin() + count, FreeServiceSlot());
-  db.ServiceCount = static_cast<std::uint16_t>(kept);
+    return deletion >= 0 && service < ends[static_cast<std::size_t>(deletion)];
+  });
 }
