@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "operations/qt/favourites_page_view.h"
 #include "satellites/qt/satellite_page_view.h"
 #include "shell/qt/logo_band.h"
 #include "transponders/qt/transponder_page_view.h"
@@ -94,8 +95,10 @@ void MainWindow::BuildPages() {
   pages_->addTab(satellitePage_, {});
   transponderPage_ = new TransponderPageView(form_.transponders, *this);
   pages_->addTab(transponderPage_, {});
-  // The other pages show their grids until their own views take their place.
-  pendingPageGrids_ = {AddGridPage(form_.channels.ChGrid), AddGridPage(form_.favourites.FavGrid)};
+  // The channel page shows its grid until its own view takes its place.
+  pendingPageGrids_ = {AddGridPage(form_.channels.ChGrid)};
+  favouritesPage_ = new FavouritesPageView(form_.favourites, *this);
+  pages_->addTab(favouritesPage_, {});
   connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
     form_.PageControl1.activePageIndex = index;
     Handle([this] { form_.PageControl1Change(); });
@@ -137,6 +140,7 @@ void MainWindow::RenderAll() {
   status_->setText(ToQString(form_.StatusBar1.simpleText));
   satellitePage_->Render();
   transponderPage_->Render();
+  favouritesPage_->Render();
   for (StringGridView* grid : pendingPageGrids_) grid->Render();
 }
 

@@ -10,6 +10,7 @@
 #include "shell/main_form.h"
 #include "ui/qt/view_host.h"
 
+class FavouritesPageView;
 class SatellitePageView;
 class StringGridView;
 class TransponderPageView;
@@ -42,6 +43,7 @@ class MainWindow : public QWidget, public ViewHost {
   QLabel* statusText() const { return status_; }
   SatellitePageView* satellitePage() const { return satellitePage_; }
   TransponderPageView* transponderPage() const { return transponderPage_; }
+  FavouritesPageView* favouritesPage() const { return favouritesPage_; }
 
  private:
   void BuildBands();
@@ -60,5 +62,6 @@ class MainWindow : public QWidget, public ViewHost {
   QLabel* status_ = nullptr;
   SatellitePageView* satellitePage_ = nullptr;
   TransponderPageView* transponderPage_ = nullptr;
+  FavouritesPageView* favouritesPage_ = nullptr;
   std::vector<StringGridView*> pendingPageGrids_;
 };

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
@@ -9,7 +10,7 @@
 #include "ui/qt/virtual_key.h"
 
 StringGridView::StringGridView(StringGrid& grid, QWidget* parent)
-    : QTableView(parent), grid_(grid), model_(grid) {
+    : QTableView(parent), grid_(grid), model_(grid), rowDrag_(*this) {
   setModel(&model_);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   // Contiguous: a Ctrl-click cannot leave a gap in the range.
@@ -74,7 +75,39 @@ void StringGridView::keyPressEvent(QKeyEvent* event) {
   // The handlers decide what a modifier means; most look at the key code alone.
   const int key = VirtualKeyCode(*event);
   if (key != 0 && onKeyDown) onKeyDown(key, ShiftStateOf(*event));
+  if (event->key() == Qt::Key_Escape && rowDrag_.Active()) rowDrag_.Cancel();
+  const int before = grid_.row;
   QTableView::keyPressEvent(event);
+  if (grid_.row != before && onClick) onClick();
+}
+
+void StringGridView::mousePressEvent(QMouseEvent* event) {
+  const QModelIndex pressed = indexAt(event->position().toPoint());
+  // The number cell is a handle, not a cell to select: pressing it starts a row drag.
+  if (grid_.rowMoving && grid_.fixedCols > 0 && event->button() == Qt::LeftButton &&
+      pressed.isValid() && pressed.column() < grid_.fixedCols) {
+    rowDrag_.Start(pressed.row());
+    return;
+  }
+  QTableView::mousePressEvent(event);
+}
+
+void StringGridView::mouseMoveEvent(QMouseEvent* event) {
+  if (rowDrag_.Active()) {
+    rowDrag_.Follow(event->position().toPoint());
+    return;
+  }
+  QTableView::mouseMoveEvent(event);
+}
+
+void StringGridView::mouseReleaseEvent(QMouseEvent* event) {
+  if (rowDrag_.Active()) {
+    const auto [from, to] = rowDrag_.Finish();
+    if (to >= 0 && onRowMoved) onRowMoved(from + grid_.fixedRows, to + grid_.fixedRows);
+    return;
+  }
+  QTableView::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && onClick) onClick();
 }
 
 void StringGridView::wheelEvent(QWheelEvent* event) {
