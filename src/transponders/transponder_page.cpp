@@ -83,7 +83,7 @@ void TransponderPage::FillTransponderPage() {
   ComboBox1.enabled = true;
   for (int slot = 0; slot < satellites; ++slot) {
     const TSatellite& s = db_.Config.Satellites[static_cast<std::size_t>(slot)];
-    ComboBox1.items.push_back(s.Name() + "  " + PositionText(s));
+    ComboBox1.items.push_back(SatelliteChoiceText(s));
   }
   if (chosenSatellite < 0) {
     // Only a choice just dropped can have left rows behind; nothing else has filled the grid.
