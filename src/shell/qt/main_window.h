@@ -45,6 +45,10 @@ class MainWindow : public QWidget, public ViewHost {
   TransponderPageView* transponderPage() const { return transponderPage_; }
   FavouritesPageView* favouritesPage() const { return favouritesPage_; }
 
+ protected:
+  // Edits not saved are not lost by closing: the user is asked first.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void BuildBands();
   void BuildFileGroup();
