@@ -53,15 +53,7 @@ class CarryOverRescan : public ::testing::Test {
   }
 
   std::unique_ptr<ChannelDatabase> reference = MakeScannedList({});
-  RescanEdits edits{.removed = {3, 50, 119},
-                    .renamed = {0, 10, 60},
-                    .pidsChanged = {5},
-                    .caFlagChanged = {7},
-                    .moved = {20, 99},
-                    .removedTransponder = 6,
-                    .lnbChangedSatellite = 1,
-                    .added = 4,
-                    .addedSatelliteServices = 6};
+  RescanEdits edits = EveryKindOfChange();
   std::unique_ptr<ChannelDatabase> rescan = Rescan(*reference, edits);
   std::unique_ptr<ChannelDatabase> result = std::make_unique<ChannelDatabase>(*rescan);
 

@@ -43,15 +43,7 @@ TEST(ChannelDiff, AShuffledRescanOneToThreeMHzOffShowsNoChangeButItsLocksAndGrou
 
 TEST(ChannelDiff, ARescanShowsExactlyWhatItChanged) {
   const auto reference = MakeScannedList({});
-  const RescanEdits edits{.removed = {3, 50, 119},
-                          .renamed = {0, 10, 60},
-                          .pidsChanged = {5},
-                          .caFlagChanged = {7},
-                          .moved = {20, 99},
-                          .removedTransponder = 6,
-                          .lnbChangedSatellite = 1,
-                          .added = 4,
-                          .addedSatelliteServices = 6};
+  const RescanEdits edits = EveryKindOfChange();
   auto rescan = Rescan(*reference, edits);
   // Locks and groups as in the reference, so that only the edits remain.
   const auto scanned = std::make_unique<ChannelDatabase>(*rescan);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "database/fav_groups.h"
@@ -61,6 +62,7 @@ TService MakeService(int number, const std::string& name, int tpSlot, int servic
 }
 
 void Append(ChannelDatabase& db, const TService& service) {
+  if (db.ServiceCount == kServiceCapacity) throw std::length_error("the service list is full");
   db.Services[db.ServiceCount] = service;
   ++db.ServiceCount;
 }
@@ -139,6 +141,18 @@ std::unique_ptr<ChannelDatabase> MakeScannedList(const ScanShape& shape) {
     }
   }
   return db;
+}
+
+RescanEdits EveryKindOfChange() {
+  return {.removed = {3, 50, 119},
+          .renamed = {0, 10, 60},
+          .pidsChanged = {5},
+          .caFlagChanged = {7},
+          .moved = {20, 99},
+          .removedTransponder = 6,
+          .lnbChangedSatellite = 1,
+          .added = 4,
+          .addedSatelliteServices = 6};
 }
 
 std::unique_ptr<ChannelDatabase> Rescan(const ChannelDatabase& reference,

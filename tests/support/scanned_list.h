@@ -39,6 +39,12 @@ struct RescanEdits {
   unsigned seed = 1;
 };
 
+// Edits of the default shape's 120 services that make every kind of change a diff reports: three
+// services removed, and the five on transponder 6 with it; three renamed; one with new PIDs, one
+// with the other CA flag; two moved; satellite 1's LNB changed; four services added and a
+// satellite with six.
+RescanEdits EveryKindOfChange();
+
 // The reference as a fresh scan finds it after edits: every transponder 1 to 3 MHz off, locks
 // cleared, favourite groups empty and named "Fav 1" to "Fav 5", transponders and services
 // shuffled, Index = slot.
