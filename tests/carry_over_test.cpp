@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "database/fav_groups.h"
 #include "support/channel_file_builder.h"
 #include "support/fake_file_system.h"
+#include "support/random_database.h"
 #include "support/recording_notifications.h"
 #include "support/scanned_list.h"
 #include "support/service_list.h"
@@ -30,9 +32,10 @@ std::vector<std::uint8_t> NameField(const TFavGroup& group) {
   return {name, name + fav_group_layout::Name.size};
 }
 
-// The record of the service called name.
-const TService& Named(const ChannelDatabase& db, const std::string& name) {
-  const auto* end = db.Services.begin() + db.ServiceCount;
+// The record of the service called name, to read or to change.
+template <typename Database>
+auto& Named(Database& db, const std::string& name) {
+  const auto end = db.Services.begin() + db.ServiceCount;
   return *std::find_if(db.Services.begin(), end,
                        [&](const TService& s) { return s.Name() == name; });
 }
@@ -79,15 +82,15 @@ TEST_F(CarryOverRescan, PutsMatchedServicesInTheReferencesOrderAndTheNewOnesBehi
 }
 
 TEST_F(CarryOverRescan, TakesLocksGroupNamesAndMembersFromTheReference) {
+  // An unmatched service keeps its own lock.
+  Named(*result, "Fresh 2").SetLocked(true);
   CarryOver(*reference, *result);
   for (int slot = 0; slot < reference->ServiceCount; ++slot) {
     const TService& was = reference->Services[slot];
     if (!rescanName.count(was.Name())) continue;
     EXPECT_EQ(Named(*result, rescanName[was.Name()]).Locked(), was.Locked()) << was.Name();
   }
-  for (int slot = static_cast<int>(keptInOrder.size()); slot < result->ServiceCount; ++slot) {
-    EXPECT_FALSE(result->Services[slot].Locked());
-  }
+  EXPECT_TRUE(Named(*result, "Fresh 2").Locked());
   for (int g = 0; g < kFavGroupCount; ++g) {
     std::vector<std::string> members;
     for (const std::string& name : GroupMembers(*reference, g)) {
@@ -186,6 +189,50 @@ TEST(CarryOver, AFullListWithFullGroupsComesBackInTheReferencesOrder) {
     ASSERT_EQ(result->Services[slot].Locked(), reference->Services[slot].Locked()) << slot;
   }
   EXPECT_EQ(summary, (CarryOverSummary{.matchedByServiceId = 5000, .groupMembersKept = 1000}));
+}
+
+TEST(CarryOver, AnyTwoListsGiveAReorderingOfTheTargetThatIsReconciled) {
+  // Random lists hold every oddity a file may: dangling transponders and satellites, duplicate
+  // names and IDs, groups that listed more than 200 or services long gone.
+  std::mt19937 rng(42);
+  auto reference = std::make_unique<ChannelDatabase>();
+  auto target = std::make_unique<ChannelDatabase>();
+  for (int round = 0; round < 30; ++round) {
+    FillRandomDatabase(*reference, rng, RandomShapeWithin(rng, {}));
+    FillRandomDatabase(*target, rng, RandomShapeWithin(rng, {}));
+    ReconcileFavourites(*reference);
+    ReconcileFavourites(*target);
+    auto result = std::make_unique<ChannelDatabase>(*target);
+    const CarryOverSummary summary = CarryOver(*reference, *result);
+
+    std::vector<TService> before(target->Services.begin(),
+                                 target->Services.begin() + target->ServiceCount);
+    std::vector<TService> after(result->Services.begin(),
+                                result->Services.begin() + result->ServiceCount);
+    for (std::size_t slot = 0; slot < after.size(); ++slot) {
+      ASSERT_EQ(after[slot].Index(), static_cast<int>(slot));
+    }
+    const auto withoutIndexAndLock = [](std::vector<TService>& services) {
+      for (TService& s : services) {
+        s.SetIndex(0);
+        s.SetLocked(false);
+      }
+      std::sort(services.begin(), services.end(),
+                [](const TService& a, const TService& b) { return a.Bytes < b.Bytes; });
+    };
+    withoutIndexAndLock(before);
+    withoutIndexAndLock(after);
+    ASSERT_EQ(after, before) << "round " << round;
+    int members = 0;
+    for (const TFavGroup& group : result->Config.FavGroups) {
+      members += group.Count();
+      for (int i = 0; i < group.Count(); ++i) {
+        ASSERT_GE(group.Entry(i), 0);
+        ASSERT_LT(group.Entry(i), result->ServiceCount);
+      }
+    }
+    ASSERT_EQ(members, summary.groupMembersKept);
+  }
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "database/fav_groups.h"
+#include "support/random_database.h"
 #include "support/scanned_list.h"
 #include "support/service_list.h"
 
@@ -233,6 +235,23 @@ TEST(ChannelDiff, FavouritesChangeWithTheSetOfGroupsNotTheirOrder) {
   AddToFavGroup(*regrouped, 1, 4);
   EXPECT_EQ(CompareChannelDatabases(*older, *regrouped).favouritesChanged,
             (std::vector<ServicePair>{{1, 1}}));
+}
+
+TEST(ChannelDiff, EveryRecordOfAnyTwoListsIsPairedOrAddedOrRemoved) {
+  std::mt19937 rng(7);
+  auto older = std::make_unique<ChannelDatabase>();
+  auto newer = std::make_unique<ChannelDatabase>();
+  for (int round = 0; round < 30; ++round) {
+    FillRandomDatabase(*older, rng, RandomShapeWithin(rng, {}));
+    FillRandomDatabase(*newer, rng, RandomShapeWithin(rng, {}));
+    ReconcileFavourites(*older);
+    ReconcileFavourites(*newer);
+    const ChannelDiff diff = CompareChannelDatabases(*older, *newer);
+    ASSERT_EQ(older->ServiceCount - diff.servicesRemoved.size(),
+              newer->ServiceCount - diff.servicesAdded.size());
+    ASSERT_EQ(older->TransponderCount - diff.transpondersRemoved.size(),
+              newer->TransponderCount - diff.transpondersAdded.size());
+  }
 }
 
 }  // namespace

@@ -113,6 +113,8 @@ TEST(ServiceMatching, TwoServicesWithOneServiceIdOnATransponderPairInListOrder) 
   // Names play no part once the IDs match: the first takes the first.
   const auto reference = ServiceList({{.name = "A"}, {.name = "B"}});
   const auto target = ServiceList({{.name = "B"}, {.name = "A"}});
+  reference->Services[1].SetTpIndex(0);
+  target->Services[1].SetTpIndex(0);
   const ServiceMatching m = MatchServices(*reference, *target);
   EXPECT_EQ(m.pairs.secondOf, (std::vector<int>{0, 1}));
   EXPECT_EQ(m.Count(Rule::ServiceId), 2);

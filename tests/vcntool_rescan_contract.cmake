@@ -111,12 +111,18 @@ counts(expected "0 added, 0 removed, 0 changed" "0 added, 0 removed"
 string(REGEX MATCH "[^\n]*\n$" last_line "${out}")
 expect_equal("diff of the rescan and the result" "${last_line}" "${expected}")
 
+# Carried over again from its own result, which the save then replaces, the scan comes out the
+# same to the byte.
+file(COPY_FILE "${WORK}/scan/NEW_rescan.vcn" "${WORK}/first_result.vcn")
+vcntool(0 carry-over scan/NEW_rescan.vcn scan/rescan.vcn)
+expect_same_bytes("a carry-over from its own result" "${WORK}/first_result.vcn"
+                  "${WORK}/scan/NEW_rescan.vcn")
+
 # A dry run leaves an earlier result as it was; a carry-over from a file onto itself changes
 # nothing.
-file(COPY_FILE "${WORK}/scan/NEW_rescan.vcn" "${WORK}/earlier.vcn")
 vcntool(0 carry-over empty.vcn scan/rescan.vcn --dry-run)
 expect_contains("carry-over from an empty list" "${out}" "Unmatched in the target: 122\n")
-expect_same_bytes("an earlier result after a dry run" "${WORK}/earlier.vcn"
+expect_same_bytes("an earlier result after a dry run" "${WORK}/first_result.vcn"
                   "${WORK}/scan/NEW_rescan.vcn")
 vcntool(0 carry-over demo.vcn demo.vcn)
 expect_same_bytes("carry-over of a file onto itself" "${WORK}/demo.vcn" "${WORK}/NEW_demo.vcn")
