@@ -44,7 +44,7 @@ class TForm1 : private StatusSink {
   ChannelFileSession session;
   ChannelFilter channelFilter;
   SatellitePage satellites{*database};
-  TransponderPage transponders;
+  TransponderPage transponders{*database};
   ChannelPage channels{*database};
   FavouritesPage favourites;  // made with the platform, which shows its messages
   SystemPath HelpFilePath;

@@ -8,8 +8,10 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "operations/qt/favourites_page_view.h"
 #include "satellites/qt/satellite_page_view.h"
 #include "shell/qt/logo_band.h"
+#include "transponders/qt/transponder_page_view.h"
 #include "ui/qt/control_rendering.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/string_grid_view.h"
@@ -91,9 +93,12 @@ void MainWindow::BuildPages() {
   pages_->setGeometry(0, 152, 697, 521);
   satellitePage_ = new SatellitePageView(form_.satellites, *this);
   pages_->addTab(satellitePage_, {});
-  // The other pages show their grids until their own views take their place.
-  pendingPageGrids_ = {AddGridPage(form_.transponders.TpGrid), AddGridPage(form_.channels.ChGrid),
-                       AddGridPage(form_.favourites.FavGrid)};
+  transponderPage_ = new TransponderPageView(form_.transponders, *this);
+  pages_->addTab(transponderPage_, {});
+  // The channel page shows its grid until its own view takes its place.
+  pendingPageGrids_ = {AddGridPage(form_.channels.ChGrid)};
+  favouritesPage_ = new FavouritesPageView(form_.favourites, *this);
+  pages_->addTab(favouritesPage_, {});
   connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
     form_.PageControl1.activePageIndex = index;
     Handle([this] { form_.PageControl1Change(); });
@@ -134,6 +139,8 @@ void MainWindow::RenderAll() {
   }
   status_->setText(ToQString(form_.StatusBar1.simpleText));
   satellitePage_->Render();
+  transponderPage_->Render();
+  favouritesPage_->Render();
   for (StringGridView* grid : pendingPageGrids_) grid->Render();
 }
 

@@ -10,8 +10,10 @@
 #include "shell/main_form.h"
 #include "ui/qt/view_host.h"
 
+class FavouritesPageView;
 class SatellitePageView;
 class StringGridView;
+class TransponderPageView;
 
 // The editor's window: caption and logo bands, the file group, the four pages and the status bar,
 // laid out at the fixed size the editor has always had.
@@ -40,6 +42,8 @@ class MainWindow : public QWidget, public ViewHost {
   QLineEdit* pathBox() const { return path_; }
   QLabel* statusText() const { return status_; }
   SatellitePageView* satellitePage() const { return satellitePage_; }
+  TransponderPageView* transponderPage() const { return transponderPage_; }
+  FavouritesPageView* favouritesPage() const { return favouritesPage_; }
 
  private:
   void BuildBands();
@@ -57,5 +61,7 @@ class MainWindow : public QWidget, public ViewHost {
   QTabWidget* pages_ = nullptr;
   QLabel* status_ = nullptr;
   SatellitePageView* satellitePage_ = nullptr;
+  TransponderPageView* transponderPage_ = nullptr;
+  FavouritesPageView* favouritesPage_ = nullptr;
   std::vector<StringGridView*> pendingPageGrids_;
 };
