@@ -17,6 +17,7 @@
 #include "rescan/carry_over.h"
 #include "rescan/channel_diff.h"
 #include "support/channel_file_builder.h"
+#include "support/quiet_notifications.h"
 #include "support/scanned_list.h"
 
 namespace {
@@ -56,12 +57,6 @@ void BM_CompareChannelDatabases(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CompareChannelDatabases)->Unit(benchmark::kMillisecond);
-
-class Quiet : public StatusSink, public MessageBoxPort {
- public:
-  void SetStatus(std::string_view) override {}
-  void ShowMessage(const MessageText&, const std::string&, MessageIcon) override {}
-};
 
 // The two lists as files on disk (in the page cache after the first read), removed at exit.
 struct FullFiles {
