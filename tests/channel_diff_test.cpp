@@ -172,8 +172,8 @@ TEST(ChannelDiff, TwoSatellitesAtOnePlacePairInSlotOrder) {
 // A transponder of one service, older against newer.
 struct TransponderCase {
   const char* name;
-  ServiceSpec older;
-  ServiceSpec newer;
+  ServiceShape older;
+  ServiceShape newer;
   bool paired;
 };
 

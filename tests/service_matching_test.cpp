@@ -15,8 +15,8 @@ using Rule = MatchRule;
 // The rules for one reference service against one target service.
 struct PairCase {
   const char* name;
-  ServiceSpec reference;
-  ServiceSpec target;
+  ServiceShape reference;
+  ServiceShape target;
   Rule expected;
 };
 
@@ -32,10 +32,10 @@ TEST_P(MatchOnePair, MatchesByTheExpectedRuleOrNotAtAll) {
 
 constexpr std::uint32_t kMHz = 1000;
 constexpr std::uint32_t kF = 11000000;
-const ServiceSpec kNova{};
-const ServiceSpec kOther{.name = "Lumen", .serviceId = 200};
+const ServiceShape kNova{};
+const ServiceShape kOther{.name = "Lumen", .serviceId = 200};
 
-ServiceSpec With(ServiceSpec s, std::uint32_t frequencyKhz) {
+ServiceShape With(ServiceShape s, std::uint32_t frequencyKhz) {
   s.frequencyKhz = frequencyKhz;
   return s;
 }

@@ -17,7 +17,7 @@ enum class Link {
   PastSatelliteTable,  // on a transponder whose SatIndex lies past the 80 slots
 };
 
-struct ServiceSpec {
+struct ServiceShape {
   std::string name = "Nova";
   std::uint16_t serviceId = 100;
   std::uint8_t type = kServiceTv;
@@ -30,4 +30,4 @@ struct ServiceSpec {
 
 // One transponder per service; services at the same position and side share a satellite.
 // Index = slot, no favourites.
-std::unique_ptr<ChannelDatabase> ServiceList(const std::vector<ServiceSpec>& services);
+std::unique_ptr<ChannelDatabase> ServiceList(const std::vector<ServiceShape>& services);
