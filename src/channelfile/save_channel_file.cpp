@@ -28,7 +28,8 @@ std::optional<SaveError> WriteChannelFile(ChannelDatabase& db, ChannelFileSessio
   services.files.RemoveAbandonedTemporaries(session.paths.FileFolder);
   std::optional<SystemPath> written;
   try {
-    const std::vector<std::uint8_t> image = BuildChannelFileImage(db);
+    std::vector<std::uint8_t>& image = session.workspace.image;
+    BuildChannelFileImage(db, image);
     written = services.files.WriteTemporary(session.paths.FileFolder, image);
     // A file that does not read back as it was written is no save, whatever the writes said.
     if (written && !services.files.Matches(*written, image)) {

@@ -43,6 +43,7 @@ std::optional<SystemPath> FakeFileSystem::WriteTemporary(const SystemPath& folde
   if (failWrite || bytes.size() > spaceLeft) return std::nullopt;
   const std::string path = folder.Bytes() + kTemporaryPrefix + std::to_string(++temporaries_);
   std::vector<std::uint8_t>& written = files[path];
+  written.swap(spare_);
   written.assign(bytes.begin(), bytes.end());
   if (corruptWrites && !written.empty()) written[written.size() / 2] ^= 0x01;
   return SystemPath(path);
@@ -64,7 +65,9 @@ void FakeFileSystem::RemoveAbandonedTemporaries(const SystemPath& folder) {
 
 bool FakeFileSystem::Replace(const SystemPath& from, const SystemPath& to) {
   if (failReplace || !files.count(from.Bytes())) return false;
-  files[to.Bytes()] = std::move(files[from.Bytes()]);
+  std::vector<std::uint8_t>& target = files[to.Bytes()];
+  target.swap(files[from.Bytes()]);
+  spare_ = std::move(files[from.Bytes()]);
   files.erase(from.Bytes());
   return true;
 }

@@ -40,4 +40,7 @@ class FakeFileSystem : public FileSystem {
   friend class FakeHeldFile;
   std::set<std::string> held_;
   int temporaries_ = 0;
+  // The bytes of a file a replace dropped, kept for the next new file: a fuzzer writing megabytes
+  // per input would otherwise measure the allocator.
+  std::vector<std::uint8_t> spare_;
 };
