@@ -5,15 +5,17 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${CHANNEL_EDITOR_PACKAGE})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "V.O.R.N channel editor developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "channel list editor for the V.O.R.N Z5 Duo satellite receiver")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "channel list editor for the V.O.R.N Z5 Duo satellite receiver")
 set(CPACK_PACKAGE_DESCRIPTION
-    "A desktop editor for the channel file (.vcn) of the V.O.R.N Z5 Duo DVB-S receiver:
-satellites, transponders, channels and five favourite groups, each on a page of its
-own. Every checksum is checked when a file is opened; the opened file is never
-overwritten, and the new one is written completely before it replaces an earlier one.
+    "A desktop editor for the channel file (.vcn) of the V.O.R.N Z5 Duo DVB-S
+receiver: satellites, transponders, channels and five favourite groups, each
+on a page of its own. Every checksum is checked when a file is opened; the
+opened file is never overwritten, and the new one is written completely
+before it replaces an earlier one.
 
-The package also holds vcntool, which checks, dumps (JSON), exports (CSV) and
-re-saves channel files from scripts with the editor's own code.")
+The package also holds vcntool, which checks, dumps (JSON), exports (CSV)
+and re-saves channel files from scripts with the editor's own code.")
 # The package installs under the prefix the build was made for (scripts/package.sh: /usr), which
 # the manual pages name.
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
