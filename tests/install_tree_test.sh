@@ -3,14 +3,14 @@
 # desktop entry and the metainfo pass their validators; nothing installed names the source or the
 # build folder. A missing validator skips its check with a message (exit 77: CTest's "skipped").
 # Usage: install_tree_test.sh SOURCE_DIR BUILD_DIR WORK_DIR
-# The install layout comes in the environment: PREFIX, BINDIR, DATADIR, MANDIR, DOCDIR,
-# DOCDIR_FROM_BINDIR, APP_ID, VERSION.
+# CMake and the install layout come in the environment: CMAKE, PREFIX, BINDIR, DATADIR, MANDIR,
+# DOCDIR, DOCDIR_FROM_BINDIR, APP_ID, VERSION.
 set -euo pipefail
 source_dir=$1 build_dir=$2 work=$3
 
 rm -rf "$work"
 mkdir -p "$work"
-DESTDIR="$work/root" cmake --install "$build_dir" --strip >"$work/install.log"
+DESTDIR="$work/root" "$CMAKE" --install "$build_dir" --strip >"$work/install.log"
 root="$work/root$PREFIX"
 
 failures=0
