@@ -163,10 +163,10 @@ TEST_F(MainFormTest, ExceptionBoxAddsAFullStopAfterLettersOnly) {
       {"Really!", "Really!"},  // '!' sorts before '.'
       {"", ""},
   };
-  for (const auto& [message, shown] : cases) {
-    form.Run([&] { throw ConversionError(message); });
+  for (const auto& c : cases) {
+    form.Run([&] { throw ConversionError(c.first); });
     EXPECT_EQ(platform.messages.back(),
-              (ShownMessage{shown, kApplicationTitle, MessageIcon::Error}));
+              (ShownMessage{c.second, kApplicationTitle, MessageIcon::Error}));
   }
 }
 
