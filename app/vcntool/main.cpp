@@ -96,11 +96,14 @@ struct Subcommand {
 
 std::vector<Subcommand> AddSubcommands(CLI::App& app, Arguments& args) {
   std::vector<Subcommand> commands;
-  const auto oneFile = [&](const char* name, const char* description,
-                           int (*run)(const std::string&)) {
+  const auto fileParser = [&](const char* name, const char* description) {
     CLI::App* parser = app.add_subcommand(name, description);
     parser->add_option("FILE", args.file, "the channel file")->required();
-    commands.push_back({parser, [&args, run] { return run(args.file); }});
+    return parser;
+  };
+  const auto oneFile = [&](const char* name, const char* description,
+                           int (*run)(const std::string&)) {
+    commands.push_back({fileParser(name, description), [&args, run] { return run(args.file); }});
   };
   const auto twoFiles = [&](const char* name, const char* description, const char* first,
                             const char* second) {
@@ -119,6 +122,12 @@ std::vector<Subcommand> AddSubcommands(CLI::App& app, Arguments& args) {
           "Write a made-up channel file to FILE (which must not exist yet), the same bytes every "
           "time",
           DemoCommand);
+
+  CLI::App* audit = fileParser(
+      "audit",
+      "Open FILE and list what to mend before the receiver loads it, as the file holds it");
+  audit->add_flag("--json", args.json, "Print the findings as one JSON object");
+  commands.push_back({audit, [&args] { return AuditCommand(args.file, args.json); }});
 
   CLI::App* diff =
       twoFiles("diff", "Open OLD and NEW and print what changed between them", "OLD", "NEW");
