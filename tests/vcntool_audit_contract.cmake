@@ -4,17 +4,8 @@
 #   cmake -DVCNTOOL=path/to/vcntool -DWRITER=path/to/write_contract_files -DWORK=scratch/folder
 #         -P vcntool_audit_contract.cmake
 
-if(NOT VCNTOOL OR NOT WRITER OR NOT WORK)
-  message(FATAL_ERROR "Pass -DVCNTOOL=<binary> -DWRITER=<write_contract_files> -DWORK=<scratch folder>")
-endif()
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
 include("${CMAKE_CURRENT_LIST_DIR}/vcntool_contract_helpers.cmake")
-
-execute_process(COMMAND "${WRITER}" "${WORK}" RESULT_VARIABLE failed)
-if(failed)
-  message(FATAL_ERROR "write_contract_files failed; nothing can be checked")
-endif()
+write_contract_files()
 vcntool(0 demo demo.vcn)
 
 # The count line, kind by kind in the order of the report.
