@@ -42,10 +42,10 @@ int main(int argc, char** argv) {
     ClearFavGroup(*empty, g);
     empty->Config.FavGroups[g].SetName("Empty " + std::to_string(g + 1));
   }
-  const bool written = Write(folder + "reference.vcn", *reference) &&
-                       Write(folder + "rescan.vcn", *rescan) && Write(folder + "empty.vcn", *empty) &&
-                       Write(folder + "clean.vcn", MakeCleanDatabase()) &&
-                       Write(folder + "findings.vcn", MakeDatabaseWithEveryFinding());
+  const bool written =
+      Write(folder + "reference.vcn", *reference) && Write(folder + "rescan.vcn", *rescan) &&
+      Write(folder + "empty.vcn", *empty) && Write(folder + "clean.vcn", MakeCleanDatabase()) &&
+      Write(folder + "findings.vcn", MakeDatabaseWithEveryFinding());
   if (!written) std::cerr << "write_contract_files: could not write to " << folder << '\n';
   return written ? 0 : 1;
 }
