@@ -1,12 +1,15 @@
 // Any bytes at all, opened as a channel file: the open must refuse or accept them without reading
 // outside a buffer, and what it accepts must save and reopen to the same database. Each input is
 // opened twice: as it is, and with every checksum that fits put right, so that mutations reach
-// the section checks behind the file checksum.
+// the section checks behind the file checksum. The audit reads every index a file gives, so it
+// runs on everything the open accepts, and what it says the open unlinks, the open unlinks.
 
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
+#include "audit/file_audit.h"
 #include "channelfile/channel_file_format.h"
 #include "channelfile/crc32.h"
 #include "channelfile/open_channel_file.h"
@@ -65,13 +68,40 @@ struct Workbench {
   }
 };
 
+// The audit of the file as stored, or none where that open refuses it; the file is let go again.
+std::optional<FileAudit> AuditAsStored(Workbench& bench) {
+  if (OpenChannelFileAsStored(SystemPath("/f/in.vcn"), *bench.reopened, bench.again,
+                              bench.services)) {
+    return std::nullopt;
+  }
+  bench.again.FileHandle.reset();
+  return AuditStoredFile(*bench.reopened);
+}
+
+bool UnlinksWhatTheAuditReports(const FileAudit& audit, const ChannelDatabase& opened) {
+  std::size_t unlinked = 0;
+  for (int slot = 0; slot < opened.ServiceCount; ++slot) {
+    if (opened.Services[slot].TpIndex() == kNoTransponder) ++unlinked;
+  }
+  for (const ServiceWithoutTransponder& s : audit.servicesWithoutTransponder) {
+    if (opened.Services[s.slot].TpIndex() != kNoTransponder) return false;
+  }
+  return unlinked == audit.servicesWithoutTransponder.size();
+}
+
 void OpenSaveAndReopen(Workbench& bench, const std::vector<std::uint8_t>& bytes) {
   bench.Reset();
   bench.files.files["/f/in.vcn"] = bytes;
-  if (OpenChannelFile(SystemPath("/f/in.vcn"), *bench.db, bench.session, bench.services)) return;
+  const std::optional<FileAudit> audit = AuditAsStored(bench);
+  // Both opens refuse the same files.
+  if (OpenChannelFile(SystemPath("/f/in.vcn"), *bench.db, bench.session, bench.services)) {
+    if (audit) abort();
+    return;
+  }
 
   const ChannelDatabase& db = *bench.db;
   if (db.TransponderCount > kTransponderCapacity || db.ServiceCount > kServiceCapacity) abort();
+  if (!audit || !UnlinksWhatTheAuditReports(*audit, db)) abort();
   if (WriteChannelFile(*bench.db, bench.session, bench.services)) abort();
   if (OpenChannelFile(SystemPath("/f/NEW_in.vcn"), *bench.reopened, bench.again, bench.services)) {
     abort();

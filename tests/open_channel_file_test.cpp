@@ -274,12 +274,23 @@ void PrintTo(const RefusalCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class OpenRefusal : public ChannelFileFixture, public ::testing::WithParamInterface<RefusalCase> {};
+// The editor's open, and the open that leaves the file as stored for the audit, which must refuse
+// exactly what the editor refuses.
+struct OpenKind {
+  const char* name;
+  std::optional<OpenError> (*open)(const SystemPath&, ChannelDatabase&, ChannelFileSession&,
+                                   const ChannelFileServices&);
+};
+
+const OpenKind kOpens[] = {{"", OpenChannelFile}, {"AsStored", OpenChannelFileAsStored}};
+
+class OpenRefusal : public ChannelFileFixture,
+                    public ::testing::WithParamInterface<std::tuple<RefusalCase, OpenKind>> {};
 
 // Each refusal names its check, shows its numbered message once, and leaves everything as the
 // earlier successful open left it: database, paths, and the file held before.
 TEST_P(OpenRefusal, ReportsItsCheckAndChangesNothing) {
-  const RefusalCase& c = GetParam();
+  const auto& [c, kind] = GetParam();
   const std::string earlier = "/e/earlier.vcn";
   Put(earlier, MakeChannelFile(MakeDatabase({.satellites = 1, .transponders = 2, .services = 3})));
   ASSERT_FALSE(Open(earlier).has_value());
@@ -292,7 +303,7 @@ TEST_P(OpenRefusal, ReportsItsCheckAndChangesNothing) {
   if (c.fault) c.fault(files, c.path);
   status.texts.clear();
 
-  EXPECT_EQ(Open(c.path), c.error);
+  EXPECT_EQ(kind.open(SystemPath(c.path), *db, session, services), c.error);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0], (ShownMessage{c.text, c.title, MessageIcon::Error}));
   EXPECT_EQ(status.Last(), c.lastStatus);
@@ -303,8 +314,13 @@ TEST_P(OpenRefusal, ReportsItsCheckAndChangesNothing) {
   EXPECT_FALSE(files.IsHeld(c.path));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCheck, OpenRefusal, ::testing::ValuesIn(kRefusals),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryCheck, OpenRefusal,
+                         ::testing::Combine(::testing::ValuesIn(kRefusals),
+                                            ::testing::ValuesIn(kOpens)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  std::get<1>(info.param).name;
+                         });
 
 class OpenChannelFileTest : public ChannelFileFixture {};
 
@@ -368,6 +384,32 @@ TEST_F(OpenChannelFileTest, RunsTheUpkeepAfterLoading) {
   EXPECT_EQ(db->Config.FavGroups[0].Entry(0), 3);
   EXPECT_EQ(db->Config.FavGroups[0].Entry(1), 1);
   for (std::uint8_t b : db->Transponders[3].Bytes) EXPECT_EQ(b, 0xFF);
+}
+
+// What the upkeep would change stays as the file has it; the rest is the editor's open.
+TEST_F(OpenChannelFileTest, AsStoredKeepsWhatTheUpkeepWouldChange) {
+  ChannelDatabase source = MakeDatabase({.satellites = 2, .transponders = 4, .services = 4});
+  source.Transponders[1].SetSatIndex(kDeletedSatIndex);
+  source.Services[2].SetTpIndex(1);
+  source.Services[3].SetIndex(20);
+  TFavGroup& group = source.Config.FavGroups[0];
+  group.SetEntry(1, 3);  // matches no service's Index
+  group.SetCount(230);
+  const std::vector<std::uint8_t> file = MakeChannelFile(source);
+  Put("/d/stored.vcn", file);
+
+  ASSERT_FALSE(
+      OpenChannelFileAsStored(SystemPath("/d/stored.vcn"), *db, session, services).has_value());
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(status.texts, kGoodOpenStatuses);
+  EXPECT_TRUE(files.IsHeld("/d/stored.vcn"));
+  EXPECT_EQ(session.paths.SavePath, SystemPath("/d/NEW_stored.vcn"));
+  ChannelDatabase& stored = *db;
+  EXPECT_EQ(MakeChannelFile(stored), file);
+  EXPECT_EQ(stored.TransponderCount, 4);
+  EXPECT_EQ(stored.Services[2].TpIndex(), 1);
+  EXPECT_EQ(stored.Services[3].Index(), 20);
+  EXPECT_EQ(stored.Config.FavGroups[0].StoredCount(), 230);
 }
 
 TEST_F(OpenChannelFileTest, FullFileOpens) {

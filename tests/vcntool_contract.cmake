@@ -3,12 +3,6 @@
 #
 #   cmake -DVCNTOOL=path/to/vcntool -DWORK=scratch/folder -P vcntool_contract.cmake
 
-if(NOT VCNTOOL OR NOT WORK)
-  message(FATAL_ERROR "Pass -DVCNTOOL=<binary> -DWORK=<scratch folder>")
-endif()
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
-
 include("${CMAKE_CURRENT_LIST_DIR}/vcntool_contract_helpers.cmake")
 
 set(demo "${WORK}/demo.vcn")

@@ -1,5 +1,23 @@
-# What the vcntool contracts share: running the tool, comparing what it printed, and byte edits of
-# its files. The including script sets VCNTOOL and WORK.
+# What the vcntool contracts share: a fresh scratch folder, the built channel files, running the
+# tool, comparing what it printed, and byte edits of its files. The including script is run with
+# VCNTOOL and WORK set, and WRITER where it needs the built files.
+
+if(NOT VCNTOOL OR NOT WORK)
+  message(FATAL_ERROR "Pass -DVCNTOOL=<binary> -DWORK=<scratch folder>")
+endif()
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+# Writes the files write_contract_files builds into WORK; nothing can be checked without them.
+function(write_contract_files)
+  if(NOT WRITER)
+    message(FATAL_ERROR "Pass -DWRITER=<write_contract_files>")
+  endif()
+  execute_process(COMMAND "${WRITER}" "${WORK}" RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "write_contract_files failed; nothing can be checked")
+  endif()
+endfunction()
 
 # What check prints for a file it accepts.
 string(CONCAT open_status_texts

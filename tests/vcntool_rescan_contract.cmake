@@ -1,20 +1,11 @@
 # vcntool diff and carry-over as scripts use them: exit codes, stdout and stderr. The files are
-# built by write_scan_files (a curated list, a fresh scan of it, an empty list) and vcntool demo.
+# built by write_contract_files (a curated list, a fresh scan of it, an empty list) and vcntool demo.
 #
-#   cmake -DVCNTOOL=path/to/vcntool -DWRITER=path/to/write_scan_files -DWORK=scratch/folder
+#   cmake -DVCNTOOL=path/to/vcntool -DWRITER=path/to/write_contract_files -DWORK=scratch/folder
 #         -P vcntool_rescan_contract.cmake
 
-if(NOT VCNTOOL OR NOT WRITER OR NOT WORK)
-  message(FATAL_ERROR "Pass -DVCNTOOL=<binary> -DWRITER=<write_scan_files> -DWORK=<scratch folder>")
-endif()
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
 include("${CMAKE_CURRENT_LIST_DIR}/vcntool_contract_helpers.cmake")
-
-execute_process(COMMAND "${WRITER}" "${WORK}" RESULT_VARIABLE failed)
-if(failed)
-  message(FATAL_ERROR "write_scan_files failed; nothing can be checked")
-endif()
+write_contract_files()
 vcntool(0 demo demo.vcn)
 
 # The count line of a diff: satellites, transponders, then services.

@@ -11,3 +11,4 @@ int ResaveCommand(const std::string& path);
 int DemoCommand(const std::string& path);
 int DiffCommand(const std::string& oldPath, const std::string& newPath, bool json);
 int CarryOverCommand(const std::string& referencePath, const std::string& targetPath, bool dryRun);
+int AuditCommand(const std::string& path, bool json);

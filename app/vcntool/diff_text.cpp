@@ -8,29 +8,12 @@
 
 #include "diff_counts.h"
 #include "diff_groups.h"
-#include "latin1_text.h"
-#include "matching/match_keys.h"
+#include "record_labels.h"
 #include "satellites/satellite_texts.h"
-#include "transponders/transponder_texts.h"
 
 namespace {
 
-std::string Quoted(const std::string& text) {
-  return "\"" + Latin1ToUtf8(text) + "\"";
-}
-
-// "Astra 1 (19.2  E)"
-std::string SatelliteLabel(const TSatellite& s) {
-  return Latin1ToUtf8(s.Name()) + " (" + PositionText(s) + ")";
-}
-
-// "Astra 1 (19.2  E) 10729 H", or where the transponder lies on no satellite, or no transponder.
-std::string TransponderLabel(const ChannelDatabase& db, const TTransponder& t) {
-  const std::optional<TSatellite> satellite = SatelliteInUse(db, t.SatIndex());
-  return (satellite ? SatelliteLabel(*satellite) : std::string("no satellite")) + " " +
-         std::to_string(t.Frequency() / 1000) + " " + PolarityText(t.Polarity());
-}
-
+// Its transponder's label, or "no transponder".
 std::string PlaceLabel(const ChannelDatabase& db, const TService& s) {
   const std::optional<TTransponder> t = FindTransponder(db, s.TpIndex());
   return t ? TransponderLabel(db, *t) : "no transponder";

@@ -15,9 +15,9 @@ namespace {
 // Wrapped by hand: the help formatter does not wrap long texts.
 constexpr const char* kFooter =
     R"(Every channel file must end in .vcn (in any letter case), as it must for the
-editor. check and resave print the status texts on stdout; dump, csv, diff and
-carry-over print only their data there. A refusal prints its message on stderr;
-diff and carry-over then name the refused file.
+editor. check and resave print the status texts on stdout; dump, csv, audit,
+diff and carry-over print only their data there. A refusal prints its message on
+stderr; diff and carry-over then name the refused file.
 
 dump: one JSON object with the arrays satellites (slots in use), transponders,
 services and favourites (the five groups). Numbers are the raw field values; a
@@ -31,6 +31,26 @@ CA Systems, Language, Locked (yes/no), Scrambled (yes/no), Favourites.
 Several CA systems or favourite groups in one cell are separated by ';'; groups
 are named after the editor's Fav columns, e.g. "Fav 1;Fav 3". A channel whose
 transponder or satellite does not exist has those cells empty.
+
+audit FILE: what to mend before the receiver loads FILE, judged on the file as
+stored, before the upkeep of the editor's open (which unlinks the services of
+missing transponders and drops the favourite entries it cannot place). A line a
+finding, then a count line. The findings:
+- a service without a transponder: TpIndex 65535, at or past the transponder
+  count, or on a transponder marked deleted (SatIndex 255);
+- a transponder of a satellite slot not in use, or past the 80 slots;
+- a satellite in use with more than 200 transponders;
+- two or more services with one service ID on one transponder;
+- a favourite entry, within its group's count, that matches no service's Index;
+- a favourite group whose count passes 200: the entries past 200 are dropped;
+- a name with a byte other than zero after its first zero byte: service names
+  and providers, names of the satellites in use, group names;
+- a radio service (type 2) with a video PID other than 0, or a service of any
+  other type (TV) with video PID 0.
+Services, transponders and satellites are named by slot, from 0, as in dump;
+groups by the editor's Fav columns. --json prints one object: an array for each
+kind (records as dump gives them, groups numbered from 0) and counts, with the
+total. Exit 0 when nothing is found, 1 when something is.
 
 Matching (diff, carry-over): a service of one file matches a service of the
 other by service ID when both are received from a satellite at the same
@@ -72,10 +92,11 @@ prints the summary and writes nothing.
 
 Exit codes:
   0       success; diff: no differences
-  1       diff: the files differ; demo: FILE exists already or could not be
-          written; any other command: stdout failed
+  1       diff: the files differ; audit: something was found; demo: FILE
+          exists already or could not be written; any other command: stdout
+          failed
   2       usage error
-  3       diff: stdout failed
+  3       diff, audit: stdout failed
   10-17   an open was refused with "Error[N] : ..." (10 + N)
   20      an open failed with "Problem writing to file."
   28, 29  the save was refused with "Level[8] : ..." or "Level[9] : ...")";
@@ -96,11 +117,14 @@ struct Subcommand {
 
 std::vector<Subcommand> AddSubcommands(CLI::App& app, Arguments& args) {
   std::vector<Subcommand> commands;
-  const auto oneFile = [&](const char* name, const char* description,
-                           int (*run)(const std::string&)) {
+  const auto fileParser = [&](const char* name, const char* description) {
     CLI::App* parser = app.add_subcommand(name, description);
     parser->add_option("FILE", args.file, "the channel file")->required();
-    commands.push_back({parser, [&args, run] { return run(args.file); }});
+    return parser;
+  };
+  const auto oneFile = [&](const char* name, const char* description,
+                           int (*run)(const std::string&)) {
+    commands.push_back({fileParser(name, description), [&args, run] { return run(args.file); }});
   };
   const auto twoFiles = [&](const char* name, const char* description, const char* first,
                             const char* second) {
@@ -119,6 +143,12 @@ std::vector<Subcommand> AddSubcommands(CLI::App& app, Arguments& args) {
           "Write a made-up channel file to FILE (which must not exist yet), the same bytes every "
           "time",
           DemoCommand);
+
+  CLI::App* audit = fileParser(
+      "audit",
+      "Open FILE and list what to mend before the receiver loads it, as the file holds it");
+  audit->add_flag("--json", args.json, "Print the findings as one JSON object");
+  commands.push_back({audit, [&args] { return AuditCommand(args.file, args.json); }});
 
   CLI::App* diff =
       twoFiles("diff", "Open OLD and NEW and print what changed between them", "OLD", "NEW");
@@ -139,9 +169,9 @@ std::vector<Subcommand> AddSubcommands(CLI::App& app, Arguments& args) {
 
 int main(int argc, char** argv) {
   CLI::App app{
-      "Checks, dumps, exports, re-saves, compares and makes the receiver's channel files\n"
-      "(.vcn) with the channel editor's own code, and carries a curated channel list\n"
-      "over to a fresh scan.",
+      "Checks, audits, dumps, exports, re-saves, compares and makes the receiver's\n"
+      "channel files (.vcn) with the channel editor's own code, and carries a curated\n"
+      "channel list over to a fresh scan.",
       "vcntool"};
   app.footer(kFooter);
   app.require_subcommand(1);

@@ -52,7 +52,7 @@ int DiffCommand(const std::string& oldPath, const std::string& newPath, bool jso
     WriteDiffText(diff, older.Database(), newer.Database(), std::cout);
   }
   // A script must not take a failed report for "no difference", nor for "some".
-  if (!FlushOutput()) return kExitDiffNotWritten;
+  if (!FlushOutput()) return kExitReportNotWritten;
   return diff.Empty() ? kExitOk : kExitDifferent;
 }
 

@@ -3,10 +3,20 @@
 #include "channelfile/save_channel_file.h"
 #include "exit_codes.h"
 
-int ToolSession::Open(const std::string& path) {
-  const std::optional<OpenError> error =
-      OpenChannelFile(SystemPath(path), *db_, session_, services_);
+namespace {
+
+int ExitCodeOf(const std::optional<OpenError>& error) {
   return error ? ExitCodeFor(*error) : kExitOk;
+}
+
+}  // namespace
+
+int ToolSession::Open(const std::string& path) {
+  return ExitCodeOf(OpenChannelFile(SystemPath(path), *db_, session_, services_));
+}
+
+int ToolSession::OpenAsStored(const std::string& path) {
+  return ExitCodeOf(OpenChannelFileAsStored(SystemPath(path), *db_, session_, services_));
 }
 
 int ToolSession::Save() {

@@ -18,6 +18,9 @@ class ToolSession {
 
   // Returns kExitOk, or the exit code of the refusal after its message has been shown.
   int Open(const std::string& path);
+  // The same checks and refusals, but the database stays as the file stores it, without the
+  // open's upkeep; for reports on the file only, never for a save.
+  int OpenAsStored(const std::string& path);
   // Writes NEW_<name> beside the opened file; the status returns to "Idle" afterwards, as the
   // editor's does once the save has reported.
   int Save();

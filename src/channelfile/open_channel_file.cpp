@@ -43,7 +43,7 @@ void ReadOrThrow(HeldFile& file, std::uint64_t offset, std::span<std::uint8_t> d
 }
 
 // Checks the header and the whole-file checksum, then loads the three sections into the
-// workspace's scratch database.
+// workspace's scratch database as the file stores them.
 std::optional<OpenError> Load(HeldFile& file, FileWorkspace& workspace, StatusSink& status) {
   const std::optional<std::uint64_t> size = file.Size();
   if (!size) throw std::runtime_error("size unknown");
@@ -75,9 +75,6 @@ std::optional<OpenError> Load(HeldFile& file, FileWorkspace& workspace, StatusSi
   if (!LoadConfigSection(reader, scratch, status)) return OpenError::WrongConfig;
   if (!LoadTransponderSection(reader, scratch, status)) return OpenError::WrongTransponderList;
   if (!LoadServiceSection(reader, scratch, status)) return OpenError::WrongServiceList;
-
-  CompactTransponders(scratch);
-  ReconcileFavourites(scratch);
   return std::nullopt;
 }
 
@@ -87,11 +84,11 @@ std::optional<OpenError> Refuse(OpenError error, MessageBoxPort& messages) {
   return error;
 }
 
-}  // namespace
+enum class Upkeep { Run, Skip };
 
-std::optional<OpenError> OpenChannelFile(const SystemPath& path, ChannelDatabase& db,
-                                         ChannelFileSession& session,
-                                         const ChannelFileServices& services) {
+std::optional<OpenError> Open(const SystemPath& path, ChannelDatabase& db,
+                              ChannelFileSession& session, const ChannelFileServices& services,
+                              Upkeep upkeep) {
   try {
     FilePaths paths = FilePaths::From(path);
     if (!HasChannelFileExtension(paths.FileExtension)) {
@@ -103,11 +100,30 @@ std::optional<OpenError> OpenChannelFile(const SystemPath& path, ChannelDatabase
     if (const auto error = Load(*file, session.workspace, services.status)) {
       return Refuse(*error, services.messages);
     }
-    db = *session.workspace.scratch;
+    ChannelDatabase& scratch = *session.workspace.scratch;
+    if (upkeep == Upkeep::Run) {
+      CompactTransponders(scratch);
+      ReconcileFavourites(scratch);
+    }
+    db = scratch;
     session.paths = std::move(paths);
     session.FileHandle = std::move(file);
     return std::nullopt;
   } catch (const std::exception&) {
     return Refuse(OpenError::FileProblem, services.messages);
   }
+}
+
+}  // namespace
+
+std::optional<OpenError> OpenChannelFile(const SystemPath& path, ChannelDatabase& db,
+                                         ChannelFileSession& session,
+                                         const ChannelFileServices& services) {
+  return Open(path, db, session, services, Upkeep::Run);
+}
+
+std::optional<OpenError> OpenChannelFileAsStored(const SystemPath& path, ChannelDatabase& db,
+                                                 ChannelFileSession& session,
+                                                 const ChannelFileServices& services) {
+  return Open(path, db, session, services, Upkeep::Skip);
 }

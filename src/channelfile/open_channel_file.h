@@ -37,3 +37,12 @@ struct ChannelFileServices {
 std::optional<OpenError> OpenChannelFile(const SystemPath& path, ChannelDatabase& db,
                                          ChannelFileSession& session,
                                          const ChannelFileServices& services);
+
+// The same checks, status texts and refusals, but the database is left as the file stores it:
+// transponders marked deleted are still listed, services may point at them or past the list, and
+// favourite entries hold service Index values, some of which may match nothing; the slots past
+// the counts hold nothing of the file. For reports on the file itself (vcntool audit); nothing may
+// edit or save what it loads.
+std::optional<OpenError> OpenChannelFileAsStored(const SystemPath& path, ChannelDatabase& db,
+                                                 ChannelFileSession& session,
+                                                 const ChannelFileServices& services);

@@ -1,8 +1,9 @@
 #include "database/fav_groups.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
+
+#include "database/service_index_slots.h"
 
 namespace {
 
@@ -89,20 +90,12 @@ void MoveFavEntry(ChannelDatabase& db, int from, int to, int group) {
 }
 
 void ReconcileFavourites(ChannelDatabase& db) {
-  // The lowest slot holding each non-negative Index, so that duplicates in a file resolve to the
-  // lower slot, as a front-to-back search would.
-  std::array<std::int16_t, 32768> slotOfIndex;
-  slotOfIndex.fill(kFreeEntry);
-  for (int slot = db.ServiceCount - 1; slot >= 0; --slot) {
-    const std::int16_t index = db.Services[static_cast<std::size_t>(slot)].Index();
-    if (index >= 0) slotOfIndex[static_cast<std::size_t>(index)] = static_cast<std::int16_t>(slot);
-  }
+  const ServiceIndexSlots slots(db);
   for (TFavGroup& group : db.Config.FavGroups) {
     std::vector<std::int16_t> members;
     for (std::int16_t entry : Members(group)) {
-      const std::int16_t slot =
-          entry >= 0 ? slotOfIndex[static_cast<std::size_t>(entry)] : kFreeEntry;
-      if (slot != kFreeEntry) members.push_back(slot);
+      const std::int16_t slot = slots.SlotOf(entry);
+      if (slot >= 0) members.push_back(slot);
     }
     StoreMembers(group, members);
   }

@@ -9,9 +9,6 @@
 #include "transponders/transponder_table.h"
 #include "ui/controls.h"
 
-// The limit the page enforces when adding, and shows beside each satellite's count.
-constexpr int kTranspondersPerSatellite = 200;
-
 class TransponderPage {
  public:
   explicit TransponderPage(ChannelDatabase& db);

@@ -1,8 +1,10 @@
-// Writes the channel files the carry-over and diff contract runs vcntool on, made with the same
-// builders as the core tests:
+// Writes the channel files the carry-over, diff and audit contracts run vcntool on, made with the
+// same builders as the core tests:
 //   reference.vcn  a curated list of 120 services with locks and favourites
 //   rescan.vcn     a fresh scan of it, with every kind of change a diff reports
 //   empty.vcn      no satellites, no services, groups named "Empty 1" to "Empty 5"
+//   clean.vcn      a list in which an audit finds nothing
+//   findings.vcn   the same with every finding of the audit's tests planted
 
 #include <fstream>
 #include <iostream>
@@ -11,6 +13,7 @@
 
 #include "database/fav_groups.h"
 #include "support/channel_file_builder.h"
+#include "support/planted_findings.h"
 #include "support/scanned_list.h"
 
 namespace {
@@ -27,7 +30,7 @@ bool Write(const std::string& path, const ChannelDatabase& db) {
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::cerr << "usage: write_scan_files FOLDER\n";
+    std::cerr << "usage: write_contract_files FOLDER\n";
     return 2;
   }
   const std::string folder = std::string(argv[1]) + "/";
@@ -39,8 +42,10 @@ int main(int argc, char** argv) {
     ClearFavGroup(*empty, g);
     empty->Config.FavGroups[g].SetName("Empty " + std::to_string(g + 1));
   }
-  const bool written = Write(folder + "reference.vcn", *reference) &&
-                       Write(folder + "rescan.vcn", *rescan) && Write(folder + "empty.vcn", *empty);
-  if (!written) std::cerr << "write_scan_files: could not write to " << folder << '\n';
+  const bool written =
+      Write(folder + "reference.vcn", *reference) && Write(folder + "rescan.vcn", *rescan) &&
+      Write(folder + "empty.vcn", *empty) && Write(folder + "clean.vcn", MakeCleanDatabase()) &&
+      Write(folder + "findings.vcn", MakeDatabaseWithEveryFinding());
+  if (!written) std::cerr << "write_contract_files: could not write to " << folder << '\n';
   return written ? 0 : 1;
 }
