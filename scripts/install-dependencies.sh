@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   qt6-base-dev libgl-dev fonts-dejavu-core xvfb xauth libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   nlohmann-json3-dev libcli11-dev
