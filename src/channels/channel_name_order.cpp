@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -17,9 +19,17 @@ struct KeyedSlot {
 };
 static_assert(sizeof(KeyedSlot::key) > TService::kMaxNameLength);
 
-unsigned char SortByte(char c) {
-  const unsigned char byte = static_cast<unsigned char>(c);
-  return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - 'a' + 'A') : byte;
+// a to z upper-cased, every other byte as it is; without a branch, so that a whole key is
+// upper-cased at once.
+unsigned char SortByte(unsigned char byte) {
+  const bool lower = static_cast<unsigned char>(byte - 'a') < 26;
+  return static_cast<unsigned char>(byte - (lower ? 'a' - 'A' : 0));
+}
+
+std::uint64_t BigEndianWord(const unsigned char* bytes) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
 }
 
 KeyedSlot Keyed(const ChannelDatabase& db, std::int32_t slot) {
@@ -28,21 +38,28 @@ KeyedSlot Keyed(const ChannelDatabase& db, std::int32_t slot) {
   const std::string_view name =
       db.Services[static_cast<std::size_t>(slot)].TextView(service_layout::Name);
   std::array<unsigned char, sizeof(keyed.key)> bytes{};
-  std::transform(name.begin(), name.end(), bytes.begin(), SortByte);
+  std::memcpy(bytes.data(), name.data(), name.size());
+  for (unsigned char& byte : bytes) byte = SortByte(byte);
   for (std::size_t word = 0; word < keyed.key.size(); ++word) {
-    for (std::size_t i = 0; i < 8; ++i) {
-      keyed.key[word] = keyed.key[word] << 8 | bytes[8 * word + i];
-    }
+    keyed.key[word] = BigEndianWord(bytes.data() + 8 * word);
   }
   return keyed;
 }
 
-// Below zero when a sorts before b, zero for equal keys.
-int CompareKeys(const KeyedSlot& a, const KeyedSlot& b) {
-  for (std::size_t i = 0; i < a.key.size(); ++i) {
-    if (a.key[i] != b.key[i]) return a.key[i] < b.key[i] ? -1 : 1;
+// The first key word of a name and where its whole key is kept. Names mostly differ within their
+// first eight bytes, so most comparisons look at this word alone, and moving these 16 bytes
+// instead of whole keyed slots halves the work of the sort.
+struct Head {
+  std::uint64_t word = 0;
+  std::uint32_t at = 0;
+};
+
+// For names whose first words are equal: the other words decide, then the slot.
+bool RestBefore(const KeyedSlot& a, const KeyedSlot& b) {
+  for (std::size_t i = 1; i < a.key.size(); ++i) {
+    if (a.key[i] != b.key[i]) return a.key[i] < b.key[i];
   }
-  return 0;
+  return a.slot < b.slot;
 }
 
 }  // namespace
@@ -51,13 +68,22 @@ void SortByName(const ChannelDatabase& db, std::span<std::int32_t> slots, NameDi
   std::vector<KeyedSlot> keyed;
   keyed.reserve(slots.size());
   for (const std::int32_t slot : slots) keyed.push_back(Keyed(db, slot));
+  // The complement of every word turns the descending order of the keys into an ascending one,
+  // and equal keys still keep their slot order.
+  if (direction == NameDirection::Descending) {
+    for (KeyedSlot& k : keyed) {
+      for (std::uint64_t& word : k.key) word = ~word;
+    }
+  }
 
-  const bool descending = direction == NameDirection::Descending;
-  std::sort(keyed.begin(), keyed.end(), [descending](const KeyedSlot& a, const KeyedSlot& b) {
-    const int order = CompareKeys(a, b);
-    if (order != 0) return descending ? order > 0 : order < 0;
-    return a.slot < b.slot;
+  std::vector<Head> heads(keyed.size());
+  for (std::size_t i = 0; i < keyed.size(); ++i) {
+    heads[i] = {keyed[i].key[0], static_cast<std::uint32_t>(i)};
+  }
+  std::sort(heads.begin(), heads.end(), [&keyed](const Head& a, const Head& b) {
+    if (a.word != b.word) return a.word < b.word;
+    return RestBefore(keyed[a.at], keyed[b.at]);
   });
-  std::transform(keyed.begin(), keyed.end(), slots.begin(),
-                 [](const KeyedSlot& k) { return k.slot; });
+  std::transform(heads.begin(), heads.end(), slots.begin(),
+                 [&keyed](const Head& h) { return keyed[h.at].slot; });
 }

@@ -189,10 +189,13 @@ void ChannelPage::SelectChannelFilterEntries() {
 void ChannelPage::FillChannelGrid() {
   ChannelView& view = *view_;
   view.gridFilled = false;
-  ChGrid.SetRowCount(2);
+  const bool listed = view.count > 0;
+  // The grid goes straight to its new size: shrinking it to one row first would free and remake
+  // thousands of texts on every refresh, and rows past the first hold nothing but the texts
+  // rewritten below.
+  ChGrid.SetRowCount(listed ? view.count + 1 : 2);
   for (int col = 0; col < ChGrid.ColCount(); ++col) ChGrid.SetCell(col, 1, "");
 
-  const bool listed = view.count > 0;
   GroupBox7.enabled = listed;
   SpeedButton8.enabled = listed;
   SetMenuEnabled(listed);
@@ -203,16 +206,16 @@ void ChannelPage::FillChannelGrid() {
     return;
   }
 
-  ChGrid.SetRowCount(view.count + 1);
   ChGrid.enabled = true;
   ChGrid.rowMoving = view.naturalOrder;
   ChGrid.SelectRow(1);
+  std::string name;
   for (int p = 0; p < view.count; ++p) {
     const TService& service = db_.Services[static_cast<std::size_t>(view.entries[p])];
-    std::string name = service.Scrambled() ? "$ " : "  ";
-    name += service.TextView(service_layout::Name);
+    name.assign(service.Scrambled() ? "$ " : "  ");
+    name.append(service.TextView(service_layout::Name));
     ChGrid.SetCell(0, p + 1, std::to_string(p + 1));
-    ChGrid.SetCell(1, p + 1, std::move(name));
+    ChGrid.SetCell(1, p + 1, name);
   }
   view.gridFilled = true;
 }
