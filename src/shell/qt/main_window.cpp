@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "channels/qt/channel_page_view.h"
 #include "satellites/qt/satellite_page_view.h"
 #include "shell/qt/logo_band.h"
 #include "ui/qt/control_rendering.h"
@@ -92,8 +93,10 @@ void MainWindow::BuildPages() {
   satellitePage_ = new SatellitePageView(form_.satellites, *this);
   pages_->addTab(satellitePage_, {});
   // The other pages show their grids until their own views take their place.
-  pendingPageGrids_ = {AddGridPage(form_.transponders.TpGrid), AddGridPage(form_.channels.ChGrid),
-                       AddGridPage(form_.favourites.FavGrid)};
+  pendingPageGrids_ = {AddGridPage(form_.transponders.TpGrid)};
+  channelPage_ = new ChannelPageView(form_.channels, *this);
+  pages_->addTab(channelPage_, {});
+  pendingPageGrids_.push_back(AddGridPage(form_.favourites.FavGrid));
   connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
     form_.PageControl1.activePageIndex = index;
     Handle([this] { form_.PageControl1Change(); });
@@ -134,6 +137,7 @@ void MainWindow::RenderAll() {
   }
   status_->setText(ToQString(form_.StatusBar1.simpleText));
   satellitePage_->Render();
+  channelPage_->Render();
   for (StringGridView* grid : pendingPageGrids_) grid->Render();
 }
 

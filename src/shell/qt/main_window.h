@@ -10,6 +10,7 @@
 #include "shell/main_form.h"
 #include "ui/qt/view_host.h"
 
+class ChannelPageView;
 class SatellitePageView;
 class StringGridView;
 
@@ -40,6 +41,7 @@ class MainWindow : public QWidget, public ViewHost {
   QLineEdit* pathBox() const { return path_; }
   QLabel* statusText() const { return status_; }
   SatellitePageView* satellitePage() const { return satellitePage_; }
+  ChannelPageView* channelPage() const { return channelPage_; }
 
  private:
   void BuildBands();
@@ -57,5 +59,6 @@ class MainWindow : public QWidget, public ViewHost {
   QTabWidget* pages_ = nullptr;
   QLabel* status_ = nullptr;
   SatellitePageView* satellitePage_ = nullptr;
+  ChannelPageView* channelPage_ = nullptr;
   std::vector<StringGridView*> pendingPageGrids_;
 };

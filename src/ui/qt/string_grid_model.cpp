@@ -22,8 +22,13 @@ int StringGridModel::columnCount(const QModelIndex& parent) const {
 
 QVariant StringGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
-  if (role == Qt::DisplayRole) {
-    return ToQString(grid_.Cell(index.column(), index.row() + grid_.fixedRows));
+  const int row = index.row() + grid_.fixedRows;
+  if (role == Qt::DisplayRole) return ToQString(grid_.Cell(index.column(), row));
+  if ((role == kMarkRole || role == Qt::AccessibleTextRole) && marks_) {
+    const QString mark = marks_(index.column(), row);
+    if (role == kMarkRole) return !mark.isEmpty();
+    // A cell without a mark is read out by its text.
+    if (!mark.isEmpty()) return mark;
   }
   // A fixed column looks like the header it belongs with.
   if (role == Qt::BackgroundRole && index.column() < grid_.fixedCols) {

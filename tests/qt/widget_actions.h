@@ -1,0 +1,36 @@
+#pragma once
+
+// What the view tests do to widgets, done where and as a person does it.
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "ui/qt/radio_group_box.h"
+#include "ui/qt/string_grid_view.h"
+
+inline QString Cell(StringGridView* grid, int row, int col) {
+  return grid->model()->index(row, col).data().toString();
+}
+
+inline QPoint RowCentre(StringGridView* grid, int row) {
+  return grid->visualRect(grid->model()->index(row, 1)).center();
+}
+
+inline void ClickRow(StringGridView* grid, int row, Qt::KeyboardModifiers held = {}) {
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, held, RowCentre(grid, row));
+}
+
+// Clicks item i on its indicator, where a person clicks.
+inline void ClickItem(RadioGroupBox* group, int i) {
+  QRadioButton* item = group->findChildren<QRadioButton*>().at(i);
+  QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
+}
+
+inline void Retype(QLineEdit* box, const QString& text) {
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_Backspace);
+  box->home(false);
+  QTest::keyClicks(box, text);
+}
