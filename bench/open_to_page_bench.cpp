@@ -1,10 +1,12 @@
-// From pressing Open on the largest file to the satellite page painted, through the real window.
+// Pages painted through the real window: from pressing Open on the largest file to the satellite
+// page, and the transponder page refilled with the longest list a file can give.
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <QApplication>
+#include <QWindow>
 #include <filesystem>
 #include <fstream>
 
@@ -12,9 +14,17 @@
 #include "satellites/qt/satellite_page_view.h"
 #include "shell/qt/main_window.h"
 #include "support/channel_file_builder.h"
+#include "support/fake_file_system.h"
 #include "support/fake_platform.h"
+#include "transponders/qt/transponder_page_view.h"
 
 namespace {
+
+// Until the window is exposed a repaint paints nothing.
+void ShowExposed(MainWindow& window) {
+  window.show();
+  while (!window.windowHandle()->isExposed()) QApplication::processEvents();
+}
 
 void BM_OpenToSatellitePageShown(benchmark::State& state) {
   FakePlatform platform;
@@ -33,7 +43,7 @@ void BM_OpenToSatellitePageShown(benchmark::State& state) {
   }
 
   MainWindow window(platform, files, SystemPath(folder.string()));
-  window.show();
+  ShowExposed(window);
   int next = 0;
   for (auto _ : state) {
     platform.chosenFiles.push_back(paths[next++ % 2]);
@@ -46,6 +56,28 @@ void BM_OpenToSatellitePageShown(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_OpenToSatellitePageShown)->Unit(benchmark::kMillisecond);
+
+void BM_TransponderPageRefilledAndPainted(benchmark::State& state) {
+  FakePlatform platform;
+  FakeFileSystem files;
+  files.files["/d/full.vcn"] =
+      MakeChannelFile(MakeDatabase({.satellites = 1, .transponders = 3500, .services = 5000}));
+  MainWindow window(platform, files, SystemPath("/d"));
+  ShowExposed(window);
+  platform.chosenFiles.push_back(std::string("/d/full.vcn"));
+  window.Handle([&window] { window.form().OpenClick(); });
+  window.pages()->setCurrentIndex(TForm1::kTranspondersPage);
+  window.form().transponders.ComboBox1.itemIndex = 0;
+  window.Handle([&window] { window.form().transponders.ComboBox1Change(); });
+  for (auto _ : state) {
+    window.Handle([&window] { window.form().transponders.FillTransponderPage(); });
+    window.repaint();
+  }
+  if (!platform.messages.empty() || window.transponderPage()->grid()->model()->rowCount() != 3500) {
+    state.SkipWithError("the page did not list the satellite's transponders");
+  }
+}
+BENCHMARK(BM_TransponderPageRefilledAndPainted)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -45,31 +45,47 @@ void FixChecksums(std::vector<std::uint8_t>& b) {
   }
 }
 
-void OpenSaveAndReopen(const std::vector<std::uint8_t>& bytes) {
+// Everything an input needs lives as long as the fuzzer, as it lives as long as the editor: fresh
+// megabytes for every input would make the allocator, not the open, what is being run.
+struct Workbench {
   FakeFileSystem files;
-  files.files["/f/in.vcn"] = bytes;
   RecordingStatus status;
   RecordingMessages messages;
   const ChannelFileServices services{files, status, messages};
-  auto db = std::make_unique<ChannelDatabase>();
+  std::unique_ptr<ChannelDatabase> db = std::make_unique<ChannelDatabase>();
+  std::unique_ptr<ChannelDatabase> reopened = std::make_unique<ChannelDatabase>();
   ChannelFileSession session;
-  if (OpenChannelFile(SystemPath("/f/in.vcn"), *db, session, services)) return;
-
-  if (db->TransponderCount > kTransponderCapacity || db->ServiceCount > kServiceCapacity) abort();
-  if (WriteChannelFile(*db, session, services)) abort();
-  const std::vector<std::uint8_t> saved = files.files["/f/NEW_in.vcn"];
-  auto reopened = std::make_unique<ChannelDatabase>();
   ChannelFileSession again;
-  if (OpenChannelFile(SystemPath("/f/NEW_in.vcn"), *reopened, again, services)) abort();
-  if (!(*reopened == *db)) abort();
+
+  void Reset() {
+    status.texts.clear();
+    messages.shown.clear();
+    session.FileHandle.reset();
+    again.FileHandle.reset();
+  }
+};
+
+void OpenSaveAndReopen(Workbench& bench, const std::vector<std::uint8_t>& bytes) {
+  bench.Reset();
+  bench.files.files["/f/in.vcn"] = bytes;
+  if (OpenChannelFile(SystemPath("/f/in.vcn"), *bench.db, bench.session, bench.services)) return;
+
+  const ChannelDatabase& db = *bench.db;
+  if (db.TransponderCount > kTransponderCapacity || db.ServiceCount > kServiceCapacity) abort();
+  if (WriteChannelFile(*bench.db, bench.session, bench.services)) abort();
+  if (OpenChannelFile(SystemPath("/f/NEW_in.vcn"), *bench.reopened, bench.again, bench.services)) {
+    abort();
+  }
+  if (!(*bench.reopened == db)) abort();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static Workbench bench;
   std::vector<std::uint8_t> bytes(data, data + size);
-  OpenSaveAndReopen(bytes);
+  OpenSaveAndReopen(bench, bytes);
   FixChecksums(bytes);
-  OpenSaveAndReopen(bytes);
+  OpenSaveAndReopen(bench, bytes);
   return 0;
 }

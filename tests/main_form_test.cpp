@@ -129,6 +129,21 @@ TEST_F(MainFormTest, SaveEndsIdleWhateverHappened) {
   EXPECT_EQ(files.files["/data/NEW_list.vcn"], files.files["/data/list.vcn"]);
 }
 
+TEST_F(MainFormTest, VisitingEveryPageAndSavingReproducesTheFileByteForByte) {
+  ChannelDatabase built = MakeDatabase({.satellites = 4, .transponders = 30, .services = 60});
+  // Bytes after a text's terminator belong to nobody and must survive too.
+  built.Config.FavGroups[2].Bytes[15] = 'x';
+  built.Services[7].Bytes[118] = 'y';
+  built.Config.Satellites[1].Bytes[18] = 'z';
+  OpenFile("/data/list.vcn", built);
+  for (int page : {1, 2, 3, 0}) {
+    form.PageControl1.activePageIndex = page;
+    form.PageControl1Change();
+  }
+  form.SaveClick();
+  EXPECT_EQ(files.files["/data/NEW_list.vcn"], files.files["/data/list.vcn"]);
+}
+
 TEST_F(MainFormTest, DispatchReconcilesFavouritesForChannelAndFavouritePages) {
   for (int page : {2, 3}) {
     OpenFile("/data/p" + std::to_string(page) + ".vcn", MakeDatabase());

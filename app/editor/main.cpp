@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "channelfile/posix_file_system.h"
+#include "operations/qt/chooser_dialog.h"
 #include "shell/exception_box.h"
 #include "shell/qt/application_setup.h"
 #include "shell/qt/main_window.h"
@@ -20,6 +21,10 @@ int RunEditor(QApplication& app) {
   MainWindow window(platform, files, ToSystemPath(QDir::currentPath()));
   platform.SetParent(&window);
   platform.SetBeforeModal([&window] { window.RenderAll(); });
+  platform.SetDialogFactory([&platform](ModalDialog& dialog, QWidget* parent) {
+    return MakeModalDialog(dialog, parent,
+                           [&platform] { platform.OpenDocument(SystemPath(kUserGuideAddress)); });
+  });
 
   const QRect screen = app.primaryScreen()->availableGeometry();
   window.move(screen.center() - window.rect().center());

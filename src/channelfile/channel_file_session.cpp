@@ -1,5 +1,11 @@
 #include "channelfile/channel_file_session.h"
 
+#include "channelfile/channel_file_format.h"
+
+OpenWorkspace::OpenWorkspace()
+    : scratch(std::make_unique<ChannelDatabase>()),
+      body(std::make_unique_for_overwrite<std::uint8_t[]>(kLargestFileSize - TFileHeader::kSize)) {}
+
 FilePaths FilePaths::From(const SystemPath& path) {
   FilePaths p;
   p.FilePath = path;

@@ -2,11 +2,13 @@
 
 // What the editor keeps about the channel file between an open and a save.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "channelfile/file_system.h"
 #include "channelfile/system_path.h"
+#include "database/channel_database.h"
 
 struct FilePaths {
   SystemPath FilePath;        // as chosen
@@ -17,7 +19,18 @@ struct FilePaths {
   static FilePaths From(const SystemPath& path);
 };
 
+// The memory an open works in, kept from one open to the next. A file body and a database are
+// each most of a megabyte, and fresh memory of that size (mapped, faulted in, zeroed) costs more
+// than every check of the open together.
+struct OpenWorkspace {
+  OpenWorkspace();
+
+  std::unique_ptr<ChannelDatabase> scratch;  // a file is loaded here, then copied on success
+  std::unique_ptr<std::uint8_t[]> body;      // room for the largest file after its header
+};
+
 struct ChannelFileSession {
   FilePaths paths;
   std::unique_ptr<HeldFile> FileHandle;  // held from a successful open until a save
+  OpenWorkspace workspace;
 };

@@ -42,8 +42,9 @@ void ReadOrThrow(HeldFile& file, std::uint64_t offset, std::span<std::uint8_t> d
   if (!file.ReadAt(offset, data)) throw std::runtime_error("read failed");
 }
 
-// Checks the header and the whole-file checksum, then loads the three sections into scratch.
-std::optional<OpenError> Load(HeldFile& file, ChannelDatabase& scratch, StatusSink& status) {
+// Checks the header and the whole-file checksum, then loads the three sections into the
+// workspace's scratch database.
+std::optional<OpenError> Load(HeldFile& file, OpenWorkspace& workspace, StatusSink& status) {
   const std::optional<std::uint64_t> size = file.Size();
   if (!size) throw std::runtime_error("size unknown");
   if (*size < TFileHeader::kSize) return OpenError::NotVornFile;
@@ -57,7 +58,7 @@ std::optional<OpenError> Load(HeldFile& file, ChannelDatabase& scratch, StatusSi
   const std::uint64_t bodySize = *size - TFileHeader::kSize;
   const std::size_t kept = static_cast<std::size_t>(
       std::min<std::uint64_t>(bodySize, kLargestFileSize - TFileHeader::kSize));
-  std::vector<std::uint8_t> body(kept);
+  const std::span<std::uint8_t> body(workspace.body.get(), kept);
   ReadOrThrow(file, TFileHeader::kSize, body);
   std::uint32_t crc = Crc32(0, body.data(), body.size());
   std::vector<std::uint8_t> chunk;
@@ -69,6 +70,7 @@ std::optional<OpenError> Load(HeldFile& file, ChannelDatabase& scratch, StatusSi
   }
   if (crc != header.Crc()) return OpenError::WrongFileCrc;
 
+  ChannelDatabase& scratch = *workspace.scratch;
   SectionReader reader(body);
   if (!LoadConfigSection(reader, scratch, status)) return OpenError::WrongConfig;
   if (!LoadTransponderSection(reader, scratch, status)) return OpenError::WrongTransponderList;
@@ -98,11 +100,10 @@ std::optional<OpenError> OpenChannelFile(const SystemPath& path, ChannelDatabase
     std::unique_ptr<HeldFile> file = services.files.OpenHeld(paths.FilePath);
     if (!file) return Refuse(OpenError::CannotOpen, services.messages);
 
-    auto scratch = std::make_unique<ChannelDatabase>();
-    if (const auto error = Load(*file, *scratch, services.status)) {
+    if (const auto error = Load(*file, session.workspace, services.status)) {
       return Refuse(*error, services.messages);
     }
-    db = *scratch;
+    db = *session.workspace.scratch;
     session.paths = std::move(paths);
     session.FileHandle = std::move(file);
     return std::nullopt;

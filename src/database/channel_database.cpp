@@ -1,7 +1,6 @@
 #include "database/channel_database.h"
 
 #include <algorithm>
-#include <memory>
 
 std::optional<TTransponder> FindTransponder(const ChannelDatabase& db, std::uint16_t tpIndex) {
   if (tpIndex >= db.TransponderCount) return std::nullopt;
@@ -13,15 +12,11 @@ std::optional<TSatellite> FindSatellite(const ChannelDatabase& db, std::uint8_t 
   return db.Config.Satellites[satIndex];
 }
 
-namespace {
-
 TService FreeServiceSlot() {
   TService free;
   free.SetIndex(-1);
   return free;
 }
-
-}  // namespace
 
 void ClearServices(ChannelDatabase& db) {
   db.Services.fill(FreeServiceSlot());
@@ -59,22 +54,21 @@ void RemoveServicesIf(ChannelDatabase& db, const std::function<bool(int slot)>& 
 }
 
 void CompactTransponders(ChannelDatabase& db) {
-  TTransponder freeSlot;
-  freeSlot.Bytes.fill(0xFF);
-  auto kept = std::make_unique<std::array<TTransponder, kTransponderCapacity>>();
-  kept->fill(freeSlot);
   std::array<std::uint16_t, kTransponderCapacity> newSlot;
   newSlot.fill(kNoTransponder);
 
+  // In place: a kept transponder only ever moves toward the front.
   const int count = std::min<int>(db.TransponderCount, kTransponderCapacity);
   std::uint16_t next = 0;
   for (int i = 0; i < count; ++i) {
     if (db.Transponders[i].SatIndex() == kDeletedSatIndex) continue;
-    (*kept)[next] = db.Transponders[i];
+    if (next != i) db.Transponders[next] = db.Transponders[i];
     newSlot[i] = next++;
   }
   db.TransponderCount = next;
-  db.Transponders = *kept;
+  TTransponder freeSlot;
+  freeSlot.Bytes.fill(0xFF);
+  std::fill(db.Transponders.begin() + next, db.Transponders.end(), freeSlot);
 
   for (int s = 0; s < db.ServiceCount; ++s) {
     TService& service = db.Services[s];

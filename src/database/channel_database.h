@@ -28,7 +28,8 @@ struct ChannelDatabase {
 std::optional<TTransponder> FindTransponder(const ChannelDatabase& db, std::uint16_t tpIndex);
 std::optional<TSatellite> FindSatellite(const ChannelDatabase& db, std::uint8_t satIndex);
 
-// Service list upkeep.
+// Service list upkeep. A slot past the services in use is zero but for Index, which is -1.
+TService FreeServiceSlot();
 void ClearServices(ChannelDatabase& db);
 void RemoveService(ChannelDatabase& db, int slot);
 // Removes, in one pass, every service in use whose slot the predicate picks (it is asked about each

@@ -1,6 +1,7 @@
 #include "database/fav_groups.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -90,7 +91,8 @@ void MoveFavEntry(ChannelDatabase& db, int from, int to, int group) {
 void ReconcileFavourites(ChannelDatabase& db) {
   // The lowest slot holding each non-negative Index, so that duplicates in a file resolve to the
   // lower slot, as a front-to-back search would.
-  std::vector<std::int16_t> slotOfIndex(32768, kFreeEntry);
+  std::array<std::int16_t, 32768> slotOfIndex;
+  slotOfIndex.fill(kFreeEntry);
   for (int slot = db.ServiceCount - 1; slot >= 0; --slot) {
     const std::int16_t index = db.Services[static_cast<std::size_t>(slot)].Index();
     if (index >= 0) slotOfIndex[static_cast<std::size_t>(index)] = static_cast<std::int16_t>(slot);

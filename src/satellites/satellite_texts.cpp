@@ -8,6 +8,10 @@ int CountSatellites(const ChannelDatabase& db) {
       std::count_if(slots.begin(), slots.end(), [](const TSatellite& s) { return s.InUse(); }));
 }
 
+std::string SatelliteChoiceText(const TSatellite& satellite) {
+  return satellite.Name() + "  " + PositionText(satellite);
+}
+
 std::string PositionText(const TSatellite& satellite) {
   const unsigned position = satellite.Position();
   std::string text = std::to_string(position / 10) + "." + std::to_string(position % 10) + "  ";

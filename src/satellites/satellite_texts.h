@@ -9,3 +9,6 @@ int CountSatellites(const ChannelDatabase& db);
 
 // "19.2  E": degrees, a point, the tenth, two spaces, then "W", "E" or no letter.
 std::string PositionText(const TSatellite& satellite);
+
+// How a satellite is offered in a choice box: its name, two spaces, its position text.
+std::string SatelliteChoiceText(const TSatellite& satellite);

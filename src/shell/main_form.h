@@ -42,7 +42,7 @@ class TForm1 : private StatusSink {
   std::unique_ptr<ChannelDatabase> database = std::make_unique<ChannelDatabase>();
   ChannelFileSession session;
   SatellitePage satellites{*database};
-  TransponderPage transponders;
+  TransponderPage transponders{*database};
   ChannelPage channels{*database};
   FavouritesPage favourites;  // made with the platform, which shows its messages
   SystemPath HelpFilePath;

@@ -34,7 +34,8 @@ bool StringGrid::SelectRow(int r) {
 }
 
 void StringGrid::SelectRows(int top, int bottom) {
-  selection.top = std::clamp(top, fixedRows, RowCount() - 1);
-  selection.bottom = std::clamp(bottom, selection.top, RowCount() - 1);
+  const int last = RowCount() - 1;
+  selection.top = std::clamp(std::min(top, bottom), fixedRows, last);
+  selection.bottom = std::clamp(std::max(top, bottom), selection.top, last);
   row = selection.bottom;
 }

@@ -100,6 +100,8 @@ struct StringGrid : Control {
   struct Selection {
     int top = 1;
     int bottom = 1;
+
+    friend bool operator==(const Selection&, const Selection&) = default;
   };
 
   int fixedRows = 1;
@@ -121,7 +123,8 @@ struct StringGrid : Control {
   // Makes row current and the only selected row, as code does. True when the current row moved,
   // which the grid reports to the page as a click.
   bool SelectRow(int row);
-  // Selects rows top to bottom; the current row becomes bottom. Setting a selection is no click.
+  // Makes rows top to bottom the selected range, within the rows that exist, and the last of them
+  // current. Setting a selection is no click.
   void SelectRows(int top, int bottom);
 
  private:

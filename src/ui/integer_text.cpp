@@ -20,3 +20,13 @@ int StrToInt(const std::string& text) {
   }
   return value;
 }
+
+int StrToIntInRange(const std::string& text, int low, int high, const std::string& field) {
+  const int value = StrToInt(text);
+  if (value < low || value > high) {
+    throw RangeError(field + " " + std::to_string(value) +
+                     " is out of range: enter a number from " + std::to_string(low) + " to " +
+                     std::to_string(high));
+  }
+  return value;
+}

@@ -23,3 +23,7 @@ std::string Trimmed(std::string_view text);
 
 // A decimal integer with an optional sign that fits in 32 bits; throws ConversionError otherwise.
 int StrToInt(const std::string& text);
+
+// StrToInt for a field that holds low to high; a number outside throws RangeError with a message
+// that names the field and the numbers it takes.
+int StrToIntInRange(const std::string& text, int low, int high, const std::string& field);

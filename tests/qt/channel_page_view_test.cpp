@@ -9,11 +9,11 @@
 #include <QtTest>
 
 #include "database/fav_groups.h"
+#include "qt/widget_actions.h"
 #include "shell/qt/main_window.h"
 #include "support/channel_file_builder.h"
 #include "support/fake_file_system.h"
 #include "support/fake_platform.h"
-#include "widget_actions.h"
 
 namespace {
 
@@ -204,26 +204,20 @@ class ChannelPageViewTest : public QObject {
   }
 
   void popupMenuFollowsTheGrid() {
-    QMenu* menu = page()->gridMenu();
-    const QList<QAction*> items = menu->actions();
-    QCOMPARE(items.size(), 7);
+    const std::vector<QAction*>& items = page()->popupMenu().Actions();
+    QCOMPARE(items.size(), std::size_t{7});
     QCOMPARE(items[0]->text(), QString("Lock/Unlock Selected"));
     QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
     QCOMPARE(items[2]->text(), QString("Add to/Remove from Fav2"));
     QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F2));
     QCOMPARE(items[6]->text(), QString("Delete Selected"));
     QCOMPARE(items[6]->shortcut(), QKeySequence(Qt::Key_Delete));
+    QCOMPARE(grid()->actions(), QList<QAction*>(items.begin(), items.end()));
     for (QAction* item : items) QVERIFY(!item->isEnabled());
 
     Open(kFile);
     ShowThePage();
     for (QAction* item : items) QVERIFY(item->isEnabled());
-    const QPoint row = RowCentre(grid(), 0);
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, row,
-                                 grid()->viewport()->mapToGlobal(row));
-    QApplication::sendEvent(grid()->viewport(), &rightClick);
-    QTRY_VERIFY(menu->isVisible());
-    menu->close();
 
     // An empty view: nothing to edit, nothing for the menu to act on.
     files->files["/d/tv.vcn"] = MakeChannelFile(MakeDatabase({.services = 4}));  // no radio

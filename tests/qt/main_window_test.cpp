@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QtTest>
 
+#include "qt/widget_actions.h"
 #include "satellites/qt/satellite_page_view.h"
 #include "support/channel_file_builder.h"
 #include "support/fake_file_system.h"
@@ -18,29 +19,6 @@
 namespace {
 
 const std::string kFile = "/d/list.vcn";
-
-QString Cell(StringGridView* grid, int row, int col) {
-  return grid->model()->index(row, col).data().toString();
-}
-
-void ClickRow(StringGridView* grid, int row) {
-  const QRect cell = grid->visualRect(grid->model()->index(row, 1));
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-}
-
-// Clicks item i on its indicator, where a person clicks.
-void ClickItem(RadioGroupBox* group, int i) {
-  QRadioButton* item = group->findChildren<QRadioButton*>().at(i);
-  QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
-}
-
-void Retype(QLineEdit* box, const QString& text) {
-  box->setFocus();
-  box->selectAll();
-  QTest::keyClick(box, Qt::Key_Backspace);
-  box->home(false);
-  QTest::keyClicks(box, text);
-}
 
 }  // namespace
 

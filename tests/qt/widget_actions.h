@@ -34,3 +34,14 @@ inline void Retype(QLineEdit* box, const QString& text) {
   box->home(false);
   QTest::keyClicks(box, text);
 }
+
+// Drags row from by its number cell and drops it on row to, as a person does with the mouse.
+inline void DragRow(StringGridView* grid, int from, int to) {
+  QWidget* surface = grid->viewport();
+  const QPoint handle = grid->visualRect(grid->model()->index(from, 0)).center();
+  const QPoint drop = grid->visualRect(grid->model()->index(to, 0)).center();
+  QTest::mousePress(surface, Qt::LeftButton, {}, handle);
+  QTest::mouseMove(surface, (handle + drop) / 2);
+  QTest::mouseMove(surface, drop);
+  QTest::mouseRelease(surface, Qt::LeftButton, {}, drop);
+}

@@ -35,11 +35,6 @@ ChannelPageView::ChannelPageView(ChannelPage& page, ViewHost& host, QWidget* par
   Render();
 }
 
-std::array<const MenuItem*, 7> ChannelPageView::MenuItems() const {
-  return {&page_.Lock,   &page_.Fav[0], &page_.Fav[1],  &page_.Fav[2],
-          &page_.Fav[3], &page_.Fav[4], &page_.DeleteCh};
-}
-
 QLayout* ChannelPageView::BuildFilters() {
   kind_ = new RadioGroupBox(page_.RadioGroup7, this);
   kind_->onClick = [this] { host_.Handle([this] { page_.RadioGroup7Click(); }); };
@@ -97,19 +92,12 @@ void ChannelPageView::BuildGrid() {
   grid_->onMoved = [this] { host_.Handle([this] { page_.ChGridDrawCell(); }); };
   grid_->onWheel = [this] { host_.Handle([this] { page_.ChGridMouseWheelDown(); }); };
 
-  menu_ = new QMenu(grid_);
-  const std::array<const MenuItem*, 7> items = MenuItems();
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    QAction* action = menu_->addAction(ToQString(items[i]->caption));
-    action->setShortcut(QKeySequence(ToQString(items[i]->shortcut)));
-    // The shortcuts act while the grid has the keyboard focus.
-    action->setShortcutContext(Qt::WidgetShortcut);
-    grid_->addAction(action);
-    menuItems_[i] = action;
-  }
-  grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(grid_, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { menu_->popup(grid_->viewport()->mapToGlobal(at)); });
+  // Lock, Fav1 .. Fav5 and DeleteCh act on the selected rows; their handlers come with the
+  // channel operations.
+  std::vector<PopupMenu::Entry> entries = {{page_.Lock, {}}};
+  for (const MenuItem& fav : page_.Fav) entries.push_back({fav, {}});
+  entries.push_back({page_.DeleteCh, {}});
+  menu_ = std::make_unique<PopupMenu>(*grid_, std::move(entries));
 }
 
 QWidget* ChannelPageView::Labelled(const QString& label, MaskedLineEdit* box) {
@@ -178,16 +166,15 @@ QWidget* ChannelPageView::BuildPanel() {
 void ChannelPageView::Render() {
   if (isVisible()) host_.HandleBeforeChange([this] { page_.ChGridDrawCell(); });
   grid_->Render();
-  if (page_.ChGrid.takesFocus) {
-    page_.ChGrid.takesFocus = false;
+  if (page_.ChGrid.takesFocus && isVisible()) {
     grid_->setFocus();
+    page_.ChGrid.takesFocus = false;
   }
   kind_->Render();
   sort_->Render();
   ::Render(*satellite_, page_.ComboBox2);
   ::Render(*additional_, page_.ComboBox3);
-  const std::array<const MenuItem*, 7> items = MenuItems();
-  for (std::size_t i = 0; i < items.size(); ++i) menuItems_[i]->setEnabled(items[i]->enabled);
+  menu_->Render();
 
   ::Render(*panel_, page_.GroupBox7);
   for (MaskedLineEdit* box : {name_, provider_, serviceId_, videoPid_, audioPid_, pcrPid_}) {

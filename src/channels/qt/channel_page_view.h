@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QWidget>
-#include <array>
+#include <memory>
 
 #include "channels/channel_page.h"
 #include "ui/qt/masked_line_edit.h"
+#include "ui/qt/popup_menu.h"
 #include "ui/qt/radio_group_box.h"
 #include "ui/qt/string_grid_view.h"
 #include "ui/qt/view_host.h"
@@ -31,7 +30,7 @@ class ChannelPageView : public QWidget {
   RadioGroupBox* sortChoice() const { return sort_; }
   QComboBox* additionalChoice() const { return additional_; }
   StringGridView* grid() const { return grid_; }
-  QMenu* gridMenu() const { return menu_; }
+  const PopupMenu& popupMenu() const { return *menu_; }
   MaskedLineEdit* nameBox() const { return name_; }
   MaskedLineEdit* providerBox() const { return provider_; }
   MaskedLineEdit* serviceIdBox() const { return serviceId_; }
@@ -45,8 +44,6 @@ class ChannelPageView : public QWidget {
   QPushButton* applyButton() const { return apply_; }
 
  private:
-  // The items of the grid's pop-up menu, in their order.
-  std::array<const MenuItem*, 7> MenuItems() const;
   QLayout* BuildFilters();
   void BuildGrid();
   QWidget* BuildPanel();
@@ -64,9 +61,7 @@ class ChannelPageView : public QWidget {
   RadioGroupBox* sort_ = nullptr;
   QComboBox* additional_ = nullptr;
   StringGridView* grid_ = nullptr;
-  QMenu* menu_ = nullptr;
-  // Lock, Fav1 .. Fav5, DeleteCh: their handlers come with the channel operations.
-  std::array<QAction*, 7> menuItems_{};
+  std::unique_ptr<PopupMenu> menu_;
   QGroupBox* panel_ = nullptr;
   MaskedLineEdit* name_ = nullptr;
   MaskedLineEdit* provider_ = nullptr;

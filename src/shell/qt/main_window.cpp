@@ -2,18 +2,18 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "channels/qt/channel_page_view.h"
+#include "operations/qt/favourites_page_view.h"
 #include "satellites/qt/satellite_page_view.h"
 #include "shell/qt/logo_band.h"
+#include "transponders/qt/transponder_page_view.h"
 #include "ui/qt/control_rendering.h"
 #include "ui/qt/qt_text.h"
-#include "ui/qt/string_grid_view.h"
 
 // The pictures live in a static library; its resources have to be pulled in by name.
 static void LoadResources() {
@@ -76,27 +76,17 @@ void MainWindow::BuildFileGroup() {
           [this] { Handle([this] { form_.SpeedButton9Click(); }); });
 }
 
-StringGridView* MainWindow::AddGridPage(StringGrid& grid) {
-  auto* page = new QWidget;
-  auto* view = new StringGridView(grid, page);
-  auto* layout = new QHBoxLayout(page);
-  layout->setContentsMargins(6, 6, 6, 6);
-  layout->addWidget(view, 0, Qt::AlignLeft);
-  view->setFixedWidth(view->horizontalHeader()->length() + 2 * view->frameWidth() + 20);
-  pages_->addTab(page, {});
-  return view;
-}
-
 void MainWindow::BuildPages() {
   pages_ = new QTabWidget(this);
   pages_->setGeometry(0, 152, 697, 521);
   satellitePage_ = new SatellitePageView(form_.satellites, *this);
   pages_->addTab(satellitePage_, {});
-  // The other pages show their grids until their own views take their place.
-  pendingPageGrids_ = {AddGridPage(form_.transponders.TpGrid)};
+  transponderPage_ = new TransponderPageView(form_.transponders, *this);
+  pages_->addTab(transponderPage_, {});
   channelPage_ = new ChannelPageView(form_.channels, *this);
   pages_->addTab(channelPage_, {});
-  pendingPageGrids_.push_back(AddGridPage(form_.favourites.FavGrid));
+  favouritesPage_ = new FavouritesPageView(form_.favourites, *this);
+  pages_->addTab(favouritesPage_, {});
   connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
     form_.PageControl1.activePageIndex = index;
     Handle([this] { form_.PageControl1Change(); });
@@ -137,8 +127,9 @@ void MainWindow::RenderAll() {
   }
   status_->setText(ToQString(form_.StatusBar1.simpleText));
   satellitePage_->Render();
+  transponderPage_->Render();
   channelPage_->Render();
-  for (StringGridView* grid : pendingPageGrids_) grid->Render();
+  favouritesPage_->Render();
 }
 
 void MainWindow::Handle(const std::function<void()>& handler) {

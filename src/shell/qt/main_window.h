@@ -11,8 +11,9 @@
 #include "ui/qt/view_host.h"
 
 class ChannelPageView;
+class FavouritesPageView;
 class SatellitePageView;
-class StringGridView;
+class TransponderPageView;
 
 // The editor's window: caption and logo bands, the file group, the four pages and the status bar,
 // laid out at the fixed size the editor has always had.
@@ -42,6 +43,8 @@ class MainWindow : public QWidget, public ViewHost {
   QLabel* statusText() const { return status_; }
   SatellitePageView* satellitePage() const { return satellitePage_; }
   ChannelPageView* channelPage() const { return channelPage_; }
+  TransponderPageView* transponderPage() const { return transponderPage_; }
+  FavouritesPageView* favouritesPage() const { return favouritesPage_; }
 
  private:
   void BuildBands();
@@ -49,7 +52,6 @@ class MainWindow : public QWidget, public ViewHost {
   void BuildPages();
   void BuildStatusBar();
   void BuildShortcuts();
-  StringGridView* AddGridPage(StringGrid& grid);
 
   TForm1 form_;
   QLineEdit* path_ = nullptr;
@@ -60,5 +62,6 @@ class MainWindow : public QWidget, public ViewHost {
   QLabel* status_ = nullptr;
   SatellitePageView* satellitePage_ = nullptr;
   ChannelPageView* channelPage_ = nullptr;
-  std::vector<StringGridView*> pendingPageGrids_;
+  TransponderPageView* transponderPage_ = nullptr;
+  FavouritesPageView* favouritesPage_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "ui/qt/qt_text.h"
 
@@ -37,7 +38,10 @@ MaskedLineEdit::MaskedLineEdit(Edit& edit, const std::string& mask, QWidget* par
         new QRegularExpressionValidator(QRegularExpression(ToQString(edit.pattern)), this));
   }
   // With a mask, text() leaves out the places left blank: "45 ,5" is read as "45,5".
-  connect(this, &QLineEdit::textEdited, this, [this] { edit_.text = FromQString(text()); });
+  connect(this, &QLineEdit::textEdited, this, [this] {
+    edit_.text = FromQString(text());
+    if (onEdited) onEdited();
+  });
   Render();
 }
 
@@ -45,7 +49,10 @@ void MaskedLineEdit::Render() {
   const QSignalBlocker blocker(this);
   setEnabled(edit_.enabled);
   setReadOnly(edit_.readOnly);
-  if (edit_.maxLength > 0 && inputMask().isEmpty()) setMaxLength(edit_.maxLength);
   const QString wanted = ToQString(edit_.text);
+  // The limit stops typing; a longer text the program shows (a full field from a file) shows whole.
+  if (edit_.maxLength > 0 && inputMask().isEmpty()) {
+    setMaxLength(std::max(edit_.maxLength, static_cast<int>(wanted.size())));
+  }
   if (text() != wanted) setText(wanted);
 }

@@ -13,6 +13,9 @@ class MaskedLineEdit : public QLineEdit {
  public:
   MaskedLineEdit(Edit& edit, const std::string& mask = {}, QWidget* parent = nullptr);
 
+  // Runs after the user's typing has been written into the control.
+  std::function<void()> onEdited;
+
   void Render();
 
  private:

@@ -2,16 +2,19 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "ui/qt/virtual_key.h"
 
 StringGridView::StringGridView(StringGrid& grid, QWidget* parent)
-    : QTableView(parent), grid_(grid), model_(grid) {
+    : QTableView(parent), grid_(grid), model_(grid), rowDrag_(*this) {
   setModel(&model_);
   setSelectionBehavior(QAbstractItemView::SelectRows);
-  setSelectionMode(grid.rangeSelect ? QAbstractItemView::ExtendedSelection
+  // Contiguous: a Ctrl-click cannot leave a gap in the range.
+  setSelectionMode(grid.rangeSelect ? QAbstractItemView::ContiguousSelection
                                     : QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setWordWrap(false);
@@ -34,23 +37,77 @@ void StringGridView::Render() {
   setEnabled(grid_.enabled);
   const int current = grid_.row - grid_.fixedRows;
   if (current >= 0 && current < model_.rowCount()) {
-    const QModelIndex index =
-        model_.index(current, currentIndex().isValid() ? currentIndex().column() : 0);
-    // Only a row the logic made current is scrolled to; the user's own scrolling stays.
+    // Only a row the logic made current is scrolled to; the user's own scrolling stays. The
+    // view's own setCurrentIndex also starts the next shift-click's range there.
     if (currentIndex().row() != current) {
-      selectionModel()->setCurrentIndex(
-          index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+      const QModelIndex index =
+          model_.index(current, currentIndex().isValid() ? currentIndex().column() : 0);
+      setCurrentIndex(index);
       scrollTo(index);
     }
+    if (ShownSelection() != grid_.selection) ShowSelection();
   }
   rendering_ = false;
+}
+
+StringGrid::Selection StringGridView::ShownSelection() const {
+  const QItemSelection shown = selectionModel()->selection();
+  if (shown.isEmpty()) return {grid_.row, grid_.row};
+  int top = shown.first().top();
+  int bottom = shown.first().bottom();
+  for (const QItemSelectionRange& range : shown) {
+    top = std::min(top, range.top());
+    bottom = std::max(bottom, range.bottom());
+  }
+  return {top + grid_.fixedRows, bottom + grid_.fixedRows};
+}
+
+void StringGridView::ShowSelection() {
+  const QModelIndex top = model_.index(grid_.selection.top - grid_.fixedRows, 0);
+  const QModelIndex bottom =
+      model_.index(grid_.selection.bottom - grid_.fixedRows, model_.columnCount() - 1);
+  if (!top.isValid() || !bottom.isValid()) return;
+  selectionModel()->select(QItemSelection(top, bottom),
+                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void StringGridView::keyPressEvent(QKeyEvent* event) {
   // The handlers decide what a modifier means; most look at the key code alone.
   const int key = VirtualKeyCode(*event);
   if (key != 0 && onKeyDown) onKeyDown(key, ShiftStateOf(*event));
+  if (event->key() == Qt::Key_Escape && rowDrag_.Active()) rowDrag_.Cancel();
+  const int before = grid_.row;
   QTableView::keyPressEvent(event);
+  if (grid_.row != before && onClick) onClick();
+}
+
+void StringGridView::mousePressEvent(QMouseEvent* event) {
+  const QModelIndex pressed = indexAt(event->position().toPoint());
+  // The number cell is a handle, not a cell to select: pressing it starts a row drag.
+  if (grid_.rowMoving && grid_.fixedCols > 0 && event->button() == Qt::LeftButton &&
+      pressed.isValid() && pressed.column() < grid_.fixedCols) {
+    rowDrag_.Start(pressed.row());
+    return;
+  }
+  QTableView::mousePressEvent(event);
+}
+
+void StringGridView::mouseMoveEvent(QMouseEvent* event) {
+  if (rowDrag_.Active()) {
+    rowDrag_.Follow(event->position().toPoint());
+    return;
+  }
+  QTableView::mouseMoveEvent(event);
+}
+
+void StringGridView::mouseReleaseEvent(QMouseEvent* event) {
+  if (rowDrag_.Active()) {
+    const auto [from, to] = rowDrag_.Finish();
+    if (to >= 0 && onRowMoved) onRowMoved(from + grid_.fixedRows, to + grid_.fixedRows);
+    return;
+  }
+  QTableView::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && onClick) onClick();
 }
 
 void StringGridView::wheelEvent(QWheelEvent* event) {
@@ -64,6 +121,13 @@ void StringGridView::currentChanged(const QModelIndex& current, const QModelInde
   const int row = current.row() + grid_.fixedRows;
   if (onSelectCell) onSelectCell(current.column(), row);
   grid_.row = row;
-  grid_.selection = {row, row};
+  // A click makes a row current before it selects it; the selection follows in selectionChanged.
+  grid_.selection = ShownSelection();
   if (onMoved) onMoved();
+}
+
+void StringGridView::selectionChanged(const QItemSelection& selected,
+                                      const QItemSelection& deselected) {
+  QTableView::selectionChanged(selected, deselected);
+  if (!rendering_) grid_.selection = ShownSelection();
 }

@@ -4,11 +4,16 @@
 #include <functional>
 
 #include "ui/controls.h"
+#include "ui/qt/row_drag.h"
 #include "ui/qt/string_grid_model.h"
 
 // A string grid on screen. The grid control stays the one truth: Render() shows it, and what the
 // user does is reported through the callbacks before the control is changed, in the order the
-// page logic expects (a cell is about to become current, then it is).
+// page logic expects (a cell is about to become current, then it is). A grid with range selection
+// lets the user select consecutive whole rows by shift-click, by dragging, with Shift and the
+// arrows, and with Ctrl+A; the range the user selects is written into the control, and the range
+// a handler sets is shown. While the control allows row moving, a row is dragged by its number
+// cell (the fixed first column) and dropped on another row.
 class StringGridView : public QTableView {
   Q_OBJECT
  public:
@@ -21,6 +26,10 @@ class StringGridView : public QTableView {
   // Every key the logic has a code for, with the modifiers held; before the grid reacts to it.
   std::function<void(int key, ShiftState shift)> onKeyDown;
   std::function<void()> onWheel;
+  // The user finished a selection with the mouse, or moved the current row with the keyboard.
+  std::function<void()> onClick;
+  // The row from (as the control counts rows) was dragged onto the row to.
+  std::function<void(int from, int to)> onRowMoved;
 
   void Render();
   StringGridModel& Model() { return model_; }
@@ -28,10 +37,19 @@ class StringGridView : public QTableView {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
  private:
+  // The rows selected on screen, as the control counts them; the current row when none is.
+  StringGrid::Selection ShownSelection() const;
+  void ShowSelection();
+
   StringGrid& grid_;
   StringGridModel model_;
+  RowDrag rowDrag_;
   bool rendering_ = false;
 };

@@ -1,0 +1,88 @@
+#include "operations/qt/chooser_dialog.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "ui/qt/control_rendering.h"
+#include "ui/qt/link_label.h"
+
+namespace {
+
+constexpr int kWidth = 472;
+constexpr int kHeight = 296;
+
+// A box without items shows its text as a grey prompt ("Choose Satellite", "No Transponders").
+void RenderChoice(QComboBox& widget, const ComboBox& box) {
+  ::Render(widget, box);
+  widget.setPlaceholderText(ToQString(box.text));
+}
+
+}  // namespace
+
+ChooserDialog::ChooserDialog(TForm2& form, std::function<void()> openUserGuide, QWidget* parent)
+    : QDialog(parent), form_(form) {
+  setWindowTitle("Select A Satellite & A Transponder");
+  setFixedSize(kWidth, kHeight);
+  setModal(true);
+  satelliteFrame_ = new QGroupBox(this);
+  transponderFrame_ = new QGroupBox(this);
+  satellite_ = ChoiceBox(satelliteFrame_, "Choose A Satellite", &TForm2::ComboBox1Change,
+                         &TForm2::ComboBox1);
+  transponder_ = ChoiceBox(transponderFrame_, "Choose A Transponder", &TForm2::ComboBox2Change,
+                           &TForm2::ComboBox2);
+
+  confirm_ = new QPushButton(this);
+  cancel_ = new QPushButton(this);
+  connect(confirm_, &QPushButton::clicked, this, [this] {
+    form_.SpeedButton1Click();
+    accept();
+  });
+  connect(cancel_, &QPushButton::clicked, this, [this] {
+    form_.SpeedButton2Click();
+    reject();
+  });
+  confirm_->setDefault(true);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(confirm_);
+  buttons->addWidget(cancel_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(satelliteFrame_);
+  layout->addWidget(transponderFrame_);
+  layout->addStretch(1);
+  layout->addLayout(buttons);
+  layout->addWidget(new LinkLabel("User guide", std::move(openUserGuide), this), 0, Qt::AlignRight);
+  Render();
+}
+
+QComboBox* ChooserDialog::ChoiceBox(QGroupBox* frame, const char* name, void (TForm2::*handler)(),
+                                    ComboBox TForm2::*control) {
+  auto* box = new QComboBox(frame);
+  box->setAccessibleName(name);
+  (new QVBoxLayout(frame))->addWidget(box);
+  // Only listed entries can be picked: nothing typed can name a transponder that was not listed.
+  connect(box, &QComboBox::activated, this, [this, handler, control](int index) {
+    (form_.*control).itemIndex = index;
+    (form_.*handler)();
+    Render();
+  });
+  return box;
+}
+
+void ChooserDialog::Render() {
+  ::Render(*satelliteFrame_, form_.GroupBox1);
+  ::Render(*transponderFrame_, form_.GroupBox2);
+  RenderChoice(*satellite_, form_.ComboBox1);
+  RenderChoice(*transponder_, form_.ComboBox2);
+  ::Render(*confirm_, form_.SpeedButton1);
+  ::Render(*cancel_, form_.SpeedButton2);
+}
+
+std::unique_ptr<QDialog> MakeModalDialog(ModalDialog& dialog, QWidget* parent,
+                                         std::function<void()> openUserGuide) {
+  if (auto* chooser = dynamic_cast<TForm2*>(&dialog)) {
+    return std::make_unique<ChooserDialog>(*chooser, std::move(openUserGuide), parent);
+  }
+  return nullptr;
+}

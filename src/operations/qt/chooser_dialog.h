@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QPushButton>
+#include <functional>
+#include <memory>
+
+#include "operations/chooser.h"
+
+// "Select A Satellite & A Transponder" on screen: a small fixed dialog over the main window.
+class ChooserDialog : public QDialog {
+  Q_OBJECT
+ public:
+  ChooserDialog(TForm2& form, std::function<void()> openUserGuide, QWidget* parent = nullptr);
+
+  void Render();
+
+  QComboBox* satelliteChoice() const { return satellite_; }
+  QComboBox* transponderChoice() const { return transponder_; }
+  QPushButton* confirmButton() const { return confirm_; }
+  QPushButton* cancelButton() const { return cancel_; }
+
+ private:
+  QComboBox* ChoiceBox(QGroupBox* frame, const char* name, void (TForm2::*handler)(),
+                       ComboBox TForm2::*control);
+
+  TForm2& form_;
+  QGroupBox* satelliteFrame_;
+  QGroupBox* transponderFrame_;
+  QComboBox* satellite_;
+  QComboBox* transponder_;
+  QPushButton* confirm_;
+  QPushButton* cancel_;
+};
+
+// The Qt dialog for a dialog's logic, as the platform shows it modally; nothing for a kind it does
+// not know.
+std::unique_ptr<QDialog> MakeModalDialog(ModalDialog& dialog, QWidget* parent,
+                                         std::function<void()> openUserGuide);

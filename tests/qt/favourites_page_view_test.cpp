@@ -1,0 +1,124 @@
+// The "Edit Favourites" page driven through its widgets, in the real window, with the desktop and
+// the disk played by fakes.
+
+#include "operations/qt/favourites_page_view.h"
+
+#include <QAccessible>
+#include <QtTest>
+
+#include "database/fav_groups.h"
+#include "qt/widget_actions.h"
+#include "shell/qt/main_window.h"
+#include "support/channel_file_builder.h"
+#include "support/fake_file_system.h"
+#include "support/fake_platform.h"
+
+namespace {
+
+const std::string kFile = "/d/list.vcn";
+
+QStringList Members(StringGridView* grid) {
+  QStringList names;
+  for (int row = 0; row < grid->model()->rowCount(); ++row) names << Cell(grid, row, 1);
+  return names;
+}
+
+QString SpokenName(QWidget* widget) {
+  return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+}  // namespace
+
+class FavouritesPageViewTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<FakePlatform> platform;
+  std::unique_ptr<FakeFileSystem> files;
+  std::unique_ptr<MainWindow> window;
+
+  FavouritesPageView* page() { return window->favouritesPage(); }
+  StringGridView* grid() { return page()->grid(); }
+  ChannelDatabase& db() { return *window->form().database; }
+
+  void Open(const std::string& path) {
+    platform->chosenFiles.push_back(path);
+    QTest::mouseClick(window->openButton(), Qt::LeftButton);
+    QVERIFY(platform->messages.empty());
+  }
+  void ShowThePage() {
+    QTabBar* tabs = window->pages()->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+    QCOMPARE(window->pages()->currentWidget(), page());
+  }
+  void SelectRows(int top, int bottom) {
+    ClickRow(grid(), top);
+    ClickRow(grid(), bottom, Qt::ShiftModifier);
+  }
+
+ private slots:
+  void init() {
+    platform = std::make_unique<FakePlatform>();
+    files = std::make_unique<FakeFileSystem>();
+    ChannelDatabase built = MakeDatabase({.services = 20});
+    for (int slot : {0, 1, 2, 3}) AddToFavGroup(built, slot, 1);  // A, B, C, D in "Fav 2"
+    files->files[kFile] = MakeChannelFile(built);
+    window = std::make_unique<MainWindow>(*platform, *files, SystemPath("/home/user"));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    Open(kFile);
+    ShowThePage();
+    ClickItem(page()->groupChoice(), 1);
+  }
+
+  void cleanup() { window.reset(); }
+
+  void everyPartHasANameAScreenReaderSpeaks() {
+    QCOMPARE(SpokenName(grid()), QString("Favourite members"));
+    QCOMPARE(SpokenName(page()->groupChoice()), QString("Choose Group"));
+    QCOMPARE(SpokenName(page()->nameBox(4)), QString("Fav 5 name"));
+    QCOMPARE(SpokenName(page()->counter(1)), QString("Fav2 List Contains: 4 / 200"));
+  }
+
+  void renameDragDeleteSaveAndReopen() {
+    QCOMPARE(Members(grid()), QStringList({"Channel 1", "Channel 2", "Channel 3", "Channel 4"}));
+    Retype(page()->nameBox(1), "Sport");
+    QCOMPARE(db().Config.FavGroups[1].Name(), std::string("Sport"));
+
+    SelectRows(2, 3);
+    DragRow(grid(), 2, 0);
+    QCOMPARE(Members(grid()), QStringList({"Channel 3", "Channel 4", "Channel 1", "Channel 2"}));
+    QCOMPARE(grid()->currentIndex().row(), 0);
+
+    SelectRows(1, 2);
+    QTest::keyClick(grid(), Qt::Key_Delete);
+    QCOMPARE(Members(grid()), QStringList({"Channel 3", "Channel 2"}));
+    QCOMPARE(page()->counter(1)->text(), QString("Fav2 List Contains: 2 / 200"));
+    QCOMPARE(db().ServiceCount, 20);
+
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(platform->messages.back().text, std::string("NEW_list.vcn Created"));
+    platform->messages.clear();
+    Open("/d/NEW_list.vcn");
+    ShowThePage();
+    QCOMPARE(Members(grid()), QStringList({"Channel 3", "Channel 2"}));
+    QCOMPARE(page()->nameBox(1)->text(), QString("Sport"));
+  }
+
+  void draggingARowOutsideTheSelectionSaysSoAndMovesNothing() {
+    SelectRows(0, 1);
+    DragRow(grid(), 3, 0);
+    QCOMPARE(platform->messages.size(), std::size_t{1});
+    QCOMPARE(platform->messages[0].title, std::string("Move Error"));
+    QCOMPARE(Members(grid()), QStringList({"Channel 1", "Channel 2", "Channel 3", "Channel 4"}));
+  }
+
+  void showingThePageChangesNoByte() {
+    const ChannelDatabase before = db();
+    for (int i : {0, 1, 2, 3, 4}) ClickItem(page()->groupChoice(), i);
+    QVERIFY(db() == before);
+  }
+};
+
+QTEST_MAIN(FavouritesPageViewTest)
+#include "favourites_page_view_test.moc"
