@@ -476,20 +476,20 @@ TEST_P(RefusedApply, ReportsTheFirstFailingBoxInOrderAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedApply,
-    ::testing::Values(RefusedApplyCase{"EmptyServiceId", "", "1", "2", "3",
-                                       "'' is not a valid integer value", false},
-                      RefusedApplyCase{"BlankBetweenDigits", "1 2", "1", "2", "3",
-                                       "'1 2' is not a valid integer value", false},
-                      RefusedApplyCase{"VideoBeforeAudio", "5", " x ", "", "3",
-                                       "'x' is not a valid integer value", false},
-                      RefusedApplyCase{"AudioBeforePcr", "5", "1", "a1", "",
-                                       "'a1' is not a valid integer value", false},
-                      RefusedApplyCase{"PcrLast", "5", "1", "2", "",
-                                       "'' is not a valid integer value", false},
-                      RefusedApplyCase{"ServiceIdPast16Bits", "65536", "1", "2", "3",
-                                       "The service ID must lie between 0 and 65535", true},
-                      RefusedApplyCase{"ServiceIdRefusedBeforeAnEmptyPid", "99999", "", "2", "3",
-                                       "The service ID must lie between 0 and 65535", true}),
+    ::testing::Values(
+        RefusedApplyCase{"EmptyServiceId", "", "1", "2", "3", "'' is not a valid integer value",
+                         false},
+        RefusedApplyCase{"BlankBetweenDigits", "1 2", "1", "2", "3",
+                         "'1 2' is not a valid integer value", false},
+        RefusedApplyCase{"VideoBeforeAudio", "5", " x ", "", "3",
+                         "'x' is not a valid integer value", false},
+        RefusedApplyCase{"AudioBeforePcr", "5", "1", "a1", "", "'a1' is not a valid integer value",
+                         false},
+        RefusedApplyCase{"PcrLast", "5", "1", "2", "", "'' is not a valid integer value", false},
+        RefusedApplyCase{"ServiceIdPast16Bits", "65536", "1", "2", "3",
+                         "Service ID 65536 is out of range: enter a number from 0 to 65535", true},
+        RefusedApplyCase{"ServiceIdRefusedBeforeAnEmptyPid", "99999", "", "2", "3",
+                         "Service ID 99999 is out of range: enter a number from 0 to 65535", true}),
     [](const ::testing::TestParamInfo<RefusedApplyCase>& info) { return info.param.name; });
 
 TEST_F(ChannelPageTest, RenamingInNameOrderMovesTheServiceAndTheRowNumberStaysCurrent) {

@@ -14,16 +14,6 @@ namespace {
 constexpr int kLockColumn = 2;
 constexpr int kFirstFavColumn = 3;
 
-// A service ID box admits five digits, the field holds 16 bits: a number past them is refused
-// rather than stored as its low 16 bits, which would name another service.
-int ReadServiceId(const std::string& text) {
-  const int value = StrToInt(Trimmed(text));
-  if (value < 0 || value > 65535) {
-    throw RangeError("The service ID must lie between 0 and 65535");
-  }
-  return value;
-}
-
 }  // namespace
 
 int ChannelPage::SlotInRow(int row) const {
@@ -96,7 +86,9 @@ void ChannelPage::SpeedButton8Click() {
   detail.name = chName.text;
   detail.provider = proName.text;
   detail.radio = RadioGroup9.itemIndex != 0;
-  detail.serviceId = ReadServiceId(serID.text);
+  // The box admits five digits, the field holds 16 bits: a number past them is refused rather
+  // than stored as its low 16 bits, which would name another service.
+  detail.serviceId = StrToIntInRange(Trimmed(serID.text), 0, 65535, "Service ID");
   detail.videoPid = StrToInt(Trimmed(vPid.text));
   detail.audioPid = StrToInt(Trimmed(aPid.text));
   detail.pcrPid = StrToInt(Trimmed(pcrPid.text));

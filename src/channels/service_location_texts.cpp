@@ -10,7 +10,7 @@ std::string SatelliteText(const ChannelDatabase& db, const TService& service) {
   const std::optional<std::uint8_t> slot = ServiceSatellite(db, service);
   const std::optional<TSatellite> satellite = slot ? FindSatellite(db, *slot) : std::nullopt;
   if (!satellite) return {};
-  return satellite->Name() + "  " + PositionText(*satellite);
+  return SatelliteChoiceText(*satellite);
 }
 
 std::string TransponderText(const ChannelDatabase& db, const TService& service) {

@@ -181,7 +181,7 @@ class ChannelPageViewTest : public QObject {
     QCOMPARE(platform->messages.size(), std::size_t{2});
     QCOMPARE(platform->messages[0].text, std::string("'' is not a valid integer value."));
     QCOMPARE(platform->messages[1].text,
-             std::string("The service ID must lie between 0 and 65535."));
+             std::string("Service ID 65536 is out of range: enter a number from 0 to 65535."));
     QCOMPARE(platform->messages[1].title, std::string("V.O.R.N Z5 Duo PC Channel Editor V1.3"));
     QVERIFY(db().Services[0] == before);
   }
