@@ -46,17 +46,19 @@ KeyedSlot Keyed(const ChannelDatabase& db, std::int32_t slot) {
   return keyed;
 }
 
-// The first key word of a name and where its whole key is kept. Names mostly differ within their
-// first eight bytes, so most comparisons look at this word alone, and moving these 16 bytes
-// instead of whole keyed slots halves the work of the sort.
+// The first two key words of a name and where its whole key is kept. Names mostly differ within
+// their first sixteen bytes ("SKY SPORTS 1" and "SKY SPORTS 2" too), so most comparisons look at
+// these words alone, and moving these 24 bytes instead of whole keyed slots halves the work of the
+// sort.
 struct Head {
-  std::uint64_t word = 0;
+  std::uint64_t first = 0;
+  std::uint64_t second = 0;
   std::uint32_t at = 0;
 };
 
-// For names whose first words are equal: the other words decide, then the slot.
+// For names whose first two words are equal: the other words decide, then the slot.
 bool RestBefore(const KeyedSlot& a, const KeyedSlot& b) {
-  for (std::size_t i = 1; i < a.key.size(); ++i) {
+  for (std::size_t i = 2; i < a.key.size(); ++i) {
     if (a.key[i] != b.key[i]) return a.key[i] < b.key[i];
   }
   return a.slot < b.slot;
@@ -78,10 +80,11 @@ void SortByName(const ChannelDatabase& db, std::span<std::int32_t> slots, NameDi
 
   std::vector<Head> heads(keyed.size());
   for (std::size_t i = 0; i < keyed.size(); ++i) {
-    heads[i] = {keyed[i].key[0], static_cast<std::uint32_t>(i)};
+    heads[i] = {keyed[i].key[0], keyed[i].key[1], static_cast<std::uint32_t>(i)};
   }
   std::sort(heads.begin(), heads.end(), [&keyed](const Head& a, const Head& b) {
-    if (a.word != b.word) return a.word < b.word;
+    if (a.first != b.first) return a.first < b.first;
+    if (a.second != b.second) return a.second < b.second;
     return RestBefore(keyed[a.at], keyed[b.at]);
   });
   std::transform(heads.begin(), heads.end(), slots.begin(),

@@ -79,6 +79,9 @@ void ChannelPageView::BuildGrid() {
   bold.setBold(true);
   grid_->setFont(bold);
   grid_->horizontalHeader()->setFont(bold);
+  // A long name is cut at the cell's edge; working out an elision for every cell painted would
+  // cost more than the rest of its drawing.
+  grid_->setTextElideMode(Qt::ElideNone);
   grid_->setItemDelegate(new TickDelegate(grid_));
   grid_->Model().SetMarks([this](int col, int row) {
     return page_.ChGridCellTicked(col, row) ? MarkText(col) : QString();

@@ -113,14 +113,17 @@ void MainWindow::BuildShortcuts() {
 }
 
 void MainWindow::RenderAll() {
-  path_->setText(ToQString(form_.Path.path));
+  // Only what changed is set: a widget given its own text again repaints all the same, and after
+  // every handler that would repaint the whole window.
+  if (const QString path = ToQString(form_.Path.path); path_->text() != path) path_->setText(path);
   ::Render(*open_, form_.Open);
   ::Render(*save_, form_.Save);
   ::Render(*help_, form_.SpeedButton9);
   {
     const QSignalBlocker blocker(pages_);
     for (int i = 0; i < pages_->count(); ++i) {
-      pages_->setTabText(i, ToQString(form_.PageControl1.pages[static_cast<std::size_t>(i)]));
+      const QString caption = ToQString(form_.PageControl1.pages[static_cast<std::size_t>(i)]);
+      if (pages_->tabText(i) != caption) pages_->setTabText(i, caption);
     }
     pages_->setCurrentIndex(form_.PageControl1.activePageIndex);
     pages_->setEnabled(form_.PageControl1.enabled);

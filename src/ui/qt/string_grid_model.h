@@ -2,6 +2,8 @@
 
 #include <QAbstractTableModel>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "ui/controls.h"
 
@@ -30,8 +32,11 @@ class StringGridModel : public QAbstractTableModel {
   void Refresh();
 
  private:
+  std::vector<std::string> HeaderTexts() const;
+
   const StringGrid& grid_;
   MarkText marks_;
   int shownRows_ = 0;
   int shownColumns_ = 0;
+  std::vector<std::string> shownHeader_;
 };
