@@ -9,11 +9,9 @@
 #include <QtTest>
 
 #include "database/fav_groups.h"
+#include "qt/page_view_fixture.h"
 #include "qt/widget_actions.h"
-#include "shell/qt/main_window.h"
 #include "support/channel_file_builder.h"
-#include "support/fake_file_system.h"
-#include "support/fake_platform.h"
 
 namespace {
 
@@ -34,34 +32,15 @@ void TypeLetters(QWidget* box, const QString& letters) {
   }
 }
 
-QString SpokenName(QWidget* widget) {
-  return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
-}
-
 }  // namespace
 
-class ChannelPageViewTest : public QObject {
+class ChannelPageViewTest : public QObject, private PageViewFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<FakePlatform> platform;
-  std::unique_ptr<FakeFileSystem> files;
-  std::unique_ptr<MainWindow> window;
-
   ChannelPageView* page() { return window->channelPage(); }
   StringGridView* grid() { return page()->grid(); }
-  ChannelDatabase& db() { return *window->form().database; }
-
-  void Open(const std::string& path) {
-    platform->chosenFiles.push_back(path);
-    QTest::mouseClick(window->openButton(), Qt::LeftButton);
-    QVERIFY(platform->messages.empty());
-  }
-  void ShowThePage() {
-    QTabBar* tabs = window->pages()->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
-    QCOMPARE(window->pages()->currentWidget(), page());
-  }
+  void ShowThePage() { ShowPage(2, page()); }
   // Moves through a drop-down with the keyboard, as a user without a mouse does.
   void Choose(QComboBox* choice, int entry) {
     choice->setFocus();
@@ -76,12 +55,9 @@ class ChannelPageViewTest : public QObject {
 
  private slots:
   void init() {
-    platform = std::make_unique<FakePlatform>();
-    files = std::make_unique<FakeFileSystem>();
+    Reset();
     files->files[kFile] = MakeChannelFile(ListOfTwenty());
-    window = std::make_unique<MainWindow>(*platform, *files, SystemPath("/home/user"));
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    StartWindow();
   }
 
   void cleanup() { window.reset(); }
