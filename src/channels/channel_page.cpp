@@ -10,20 +10,6 @@
 
 namespace {
 
-template <class C>
-C Captioned(std::string caption) {
-  C control;
-  control.caption = std::move(caption);
-  return control;
-}
-
-RadioGroup Choice(std::string caption, std::vector<std::string> items, int columns) {
-  RadioGroup group = Captioned<RadioGroup>(std::move(caption));
-  group.items = std::move(items);
-  group.columns = columns;
-  return group;
-}
-
 // Names and providers are receiver text: any byte but the zero that ends them.
 Edit TextBox(int maxLength) {
   Edit box;
@@ -101,21 +87,28 @@ int EntryOf(const List& list, Matches matches) {
 }  // namespace
 
 ChannelPage::ChannelPage(ChannelDatabase& db)
-    : RadioGroup7(Choice("Tv or Radio", {"Tv", "Radio"}, 2)),
-      RadioGroup8(Choice(
-          "Sort by", {"1-2-3", "A - Z", "Z - A", "FTA", "Scramb.", "caID", "Provider", "Language "},
-          4)),
-      GroupBox7(Captioned<GroupBox>("Channel Edit")),
-      chName(TextBox(static_cast<int>(TService::kMaxNameLength))),
+    : chName(TextBox(static_cast<int>(TService::kMaxNameLength))),
       proName(TextBox(static_cast<int>(TService::kMaxProviderLength))),
       serID(NumberBox(5)),
       vPid(NumberBox(4)),
       aPid(NumberBox(4)),
       pcrPid(NumberBox(4)),
-      RadioGroup9(Choice("Type", {"Tv", "Radio"}, 2)),
-      RadioGroup10(Choice("CA Flag", {"Free To Air", "Scrambled"}, 2)),
-      SpeedButton8(Captioned<Button>("Apply Changes")),
       db_(db) {
+  RadioGroup7.caption = "Tv or Radio";
+  RadioGroup7.items = {"Tv", "Radio"};
+  RadioGroup7.columns = 2;
+  RadioGroup8.caption = "Sort by";
+  RadioGroup8.items = {"1-2-3",   "A - Z", "Z - A",    "FTA",
+                       "Scramb.", "caID",  "Provider", "Language "};
+  RadioGroup8.columns = 4;
+  GroupBox7.caption = "Channel Edit";
+  RadioGroup9.caption = "Type";
+  RadioGroup9.items = {"Tv", "Radio"};
+  RadioGroup9.columns = 2;
+  RadioGroup10.caption = "CA Flag";
+  RadioGroup10.items = {"Free To Air", "Scrambled"};
+  RadioGroup10.columns = 2;
+  SpeedButton8.caption = "Apply Changes";
   ChGrid.colWidths = {40, 157, 40, 40, 40, 40, 40, 40};
   ChGrid.rangeSelect = true;
   Lock = {{false}, "Lock/Unlock Selected", "Ctrl+L"};
