@@ -93,6 +93,15 @@ void MainWindow::BuildPages() {
   });
 }
 
+void MainWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The window never changes its size, and so neither do its pages. A page of fixed size keeps a
+  // change inside it, a label's new text say, from laying out the page control again, which
+  // would repaint the whole page at every move of a grid's current row.
+  const QSize page = pages_->currentWidget()->size();
+  for (int i = 0; i < pages_->count(); ++i) pages_->widget(i)->setFixedSize(page);
+}
+
 void MainWindow::BuildStatusBar() {
   auto* bar = new QStatusBar(this);
   bar->setGeometry(0, kHeight - 22, kWidth, 22);

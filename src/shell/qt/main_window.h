@@ -46,6 +46,9 @@ class MainWindow : public QWidget, public ViewHost {
   TransponderPageView* transponderPage() const { return transponderPage_; }
   FavouritesPageView* favouritesPage() const { return favouritesPage_; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void BuildBands();
   void BuildFileGroup();
