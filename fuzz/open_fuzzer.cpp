@@ -83,9 +83,13 @@ void OpenSaveAndReopen(Workbench& bench, const std::vector<std::uint8_t>& bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Workbench bench;
-  std::vector<std::uint8_t> bytes(data, data + size);
+  static std::vector<std::uint8_t> bytes;
+  bytes.assign(data, data + size);
   OpenSaveAndReopen(bench, bytes);
-  FixChecksums(bytes);
-  OpenSaveAndReopen(bench, bytes);
+  // Only an input whose checksums were wrong has anything new to show once they are put right.
+  static std::vector<std::uint8_t> fixed;
+  fixed = bytes;
+  FixChecksums(fixed);
+  if (fixed != bytes) OpenSaveAndReopen(bench, fixed);
   return 0;
 }

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -64,6 +66,36 @@ TEST_F(PosixFileSystemTest, TemporaryThenReplaceSwapsTheFileWhole) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "new!");
   EXPECT_FALSE(files.Exists(*temporary));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(PosixFileSystemTest, AWrittenFileMatchesItsBytesAndNoOthers) {
+  const std::vector<std::uint8_t> bytes(200000, 0x5A);
+  const auto temporary = files.WriteTemporary(Folder(), bytes);
+  ASSERT_TRUE(temporary.has_value());
+  EXPECT_TRUE(files.Matches(*temporary, bytes));
+  std::vector<std::uint8_t> other = bytes;
+  other[123456] = 0;
+  EXPECT_FALSE(files.Matches(*temporary, other));
+  other.pop_back();
+  EXPECT_FALSE(files.Matches(*temporary, other));
+  EXPECT_FALSE(files.Matches(Path("missing"), bytes));
+}
+
+TEST_F(PosixFileSystemTest, OnlyTemporariesWhoseWriterIsGoneAreRemoved) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string mine = ".vcn-save-" + std::to_string(::getpid()) + "-1.tmp";
+  const std::string dead = ".vcn-save-" + std::to_string(gone) + "-2.tmp";
+  const std::string running = ".vcn-save-" + std::to_string(::getppid()) + "-3.tmp";
+  for (const std::string& name :
+       {mine, dead, running, std::string("list.vcn"), std::string(".vcn-save-x.tmp")}) {
+    Write(name, "x");
+  }
+  files.RemoveAbandonedTemporaries(Folder());
+  std::set<std::string> left;
+  for (const auto& entry : fs::directory_iterator(folder)) left.insert(entry.path().filename());
+  EXPECT_EQ(left, (std::set<std::string>{running, "list.vcn", ".vcn-save-x.tmp"}));
 }
 
 TEST_F(PosixFileSystemTest, TemporaryInAMissingFolderFails) {

@@ -104,10 +104,20 @@ const SaveFault kSaveFaults[] = {
      "Level[9] : Couldn't create New VCN File."},
     {"FailedRename", [](FakeFileSystem& fs) { fs.failReplace = true; }, SaveError::CannotReplace,
      "Level[8] : Couldn't create New VCN File."},
+    {"ReadsBackWrong", [](FakeFileSystem& fs) { fs.corruptWrites = true; }, SaveError::CannotCreate,
+     "Level[9] : Couldn't create New VCN File."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Injected, SaveFaults, ::testing::ValuesIn(kSaveFaults),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveChannelFileTest, ASaveClearsTheTemporariesAKilledSaveLeftInItsFolder) {
+  OpenGoodFile();
+  Put("/d/.tmp77", {1, 2, 3});
+  Put("/d/sub/.tmp78", {4});
+  ASSERT_FALSE(Save().has_value());
+  EXPECT_EQ(files.Paths(), (std::set<std::string>{kOpened, kSaved, "/d/sub/.tmp78"}));
+}
 
 TEST_F(SaveChannelFileTest, AfterAFailedSaveTheNextOneSucceeds) {
   OpenGoodFile();

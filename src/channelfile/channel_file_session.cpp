@@ -2,7 +2,7 @@
 
 #include "channelfile/channel_file_format.h"
 
-OpenWorkspace::OpenWorkspace()
+FileWorkspace::FileWorkspace()
     : scratch(std::make_unique<ChannelDatabase>()),
       body(std::make_unique_for_overwrite<std::uint8_t[]>(kLargestFileSize - TFileHeader::kSize)) {}
 

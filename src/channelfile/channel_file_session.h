@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "channelfile/file_system.h"
 #include "channelfile/system_path.h"
@@ -19,18 +20,19 @@ struct FilePaths {
   static FilePaths From(const SystemPath& path);
 };
 
-// The memory an open works in, kept from one open to the next. A file body and a database are
+// The memory opens and saves work in, kept from one to the next. A file body and a database are
 // each most of a megabyte, and fresh memory of that size (mapped, faulted in, zeroed) costs more
-// than every check of the open together.
-struct OpenWorkspace {
-  OpenWorkspace();
+// than every check of an open together.
+struct FileWorkspace {
+  FileWorkspace();
 
   std::unique_ptr<ChannelDatabase> scratch;  // a file is loaded here, then copied on success
   std::unique_ptr<std::uint8_t[]> body;      // room for the largest file after its header
+  std::vector<std::uint8_t> image;           // the file a save writes
 };
 
 struct ChannelFileSession {
   FilePaths paths;
   std::unique_ptr<HeldFile> FileHandle;  // held from a successful open until a save
-  OpenWorkspace workspace;
+  FileWorkspace workspace;
 };

@@ -41,8 +41,15 @@ void PutListSection(std::uint8_t* file, std::size_t headerOffset, std::string_vi
 }  // namespace
 
 std::vector<std::uint8_t> BuildChannelFileImage(ChannelDatabase& db) {
+  std::vector<std::uint8_t> file;
+  BuildChannelFileImage(db, file);
+  return file;
+}
+
+void BuildChannelFileImage(ChannelDatabase& db, std::vector<std::uint8_t>& file) {
   const TChannelFile layout{db.TransponderCount, db.ServiceCount};
-  std::vector<std::uint8_t> file(layout.FileSize());
+  // Every byte is written below, the zero bytes of the section headers included.
+  file.resize(layout.FileSize());
 
   constexpr std::string_view kConfigSignature = "-CFG";
   std::copy(kConfigSignature.begin(), kConfigSignature.end(), db.Config.Signature.begin());
@@ -61,5 +68,4 @@ std::vector<std::uint8_t> BuildChannelFileImage(ChannelDatabase& db) {
   header.SetDataLength(static_cast<std::uint32_t>(bodySize));
   header.SetCrc(Crc32(0, file.data() + TFileHeader::kSize, bodySize));
   std::memcpy(file.data(), header.Bytes.data(), header.Bytes.size());
-  return file;
 }

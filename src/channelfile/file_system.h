@@ -30,6 +30,12 @@ class FileSystem {
   // Returns its path, or nothing when it could not be created or fully written (nothing is left).
   virtual std::optional<SystemPath> WriteTemporary(const SystemPath& folder,
                                                    std::span<const std::uint8_t> bytes) = 0;
+  // True when the file at path holds exactly bytes, read back from the disk as far as the system
+  // allows.
+  virtual bool Matches(const SystemPath& path, std::span<const std::uint8_t> bytes) = 0;
+  // Removes the temporary files in folder that a save killed half way left behind; a temporary
+  // that a running save is still writing stays.
+  virtual void RemoveAbandonedTemporaries(const SystemPath& folder) = 0;
   // Puts from in the place of to, atomically replacing an existing file.
   virtual bool Replace(const SystemPath& from, const SystemPath& to) = 0;
   virtual bool Remove(const SystemPath& path) = 0;

@@ -44,7 +44,7 @@ void ReadOrThrow(HeldFile& file, std::uint64_t offset, std::span<std::uint8_t> d
 
 // Checks the header and the whole-file checksum, then loads the three sections into the
 // workspace's scratch database.
-std::optional<OpenError> Load(HeldFile& file, OpenWorkspace& workspace, StatusSink& status) {
+std::optional<OpenError> Load(HeldFile& file, FileWorkspace& workspace, StatusSink& status) {
   const std::optional<std::uint64_t> size = file.Size();
   if (!size) throw std::runtime_error("size unknown");
   if (*size < TFileHeader::kSize) return OpenError::NotVornFile;

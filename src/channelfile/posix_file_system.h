@@ -13,6 +13,8 @@ class PosixFileSystem : public FileSystem {
   bool Exists(const SystemPath& path) override;
   std::optional<SystemPath> WriteTemporary(const SystemPath& folder,
                                            std::span<const std::uint8_t> bytes) override;
+  bool Matches(const SystemPath& path, std::span<const std::uint8_t> bytes) override;
+  void RemoveAbandonedTemporaries(const SystemPath& folder) override;
   bool Replace(const SystemPath& from, const SystemPath& to) override;
   bool Remove(const SystemPath& path) override;
 

@@ -25,9 +25,17 @@ std::optional<SaveError> WriteChannelFile(ChannelDatabase& db, ChannelFileSessio
   const SystemPath& savePath = session.paths.SavePath;
   if (savePath.Empty()) return Fail(SaveError::CannotCreate, services);
 
+  services.files.RemoveAbandonedTemporaries(session.paths.FileFolder);
   std::optional<SystemPath> written;
   try {
-    written = services.files.WriteTemporary(session.paths.FileFolder, BuildChannelFileImage(db));
+    std::vector<std::uint8_t>& image = session.workspace.image;
+    BuildChannelFileImage(db, image);
+    written = services.files.WriteTemporary(session.paths.FileFolder, image);
+    // A file that does not read back as it was written is no save, whatever the writes said.
+    if (written && !services.files.Matches(*written, image)) {
+      services.files.Remove(*written);
+      written.reset();
+    }
   } catch (const std::exception&) {
     written.reset();
   }

@@ -1,8 +1,10 @@
 #pragma once
 
 // Saving writes the whole database as NEW_<name> beside the opened file. The new file is written
-// in full to a temporary file in the same folder, flushed, and only then renamed over NEW_<name>,
-// so an earlier NEW_ file survives any failure and success is reported only once the file is safe.
+// in full to a temporary file in the same folder, flushed, read back and compared, and only then
+// renamed over NEW_<name>, so an earlier NEW_ file survives any failure (a crash included) and
+// success is reported only once the file is safe. Temporaries a killed save left are removed by
+// the next save into the folder.
 
 #include <optional>
 

@@ -126,11 +126,13 @@ bool LoadTransponderSection(SectionReader& reader, ChannelDatabase& db, StatusSi
 }
 
 bool LoadServiceSection(SectionReader& reader, ChannelDatabase& db, StatusSink& status) {
-  ClearServices(db);
   std::span<const std::uint8_t> records;
   std::uint16_t count = 0;
   if (!LoadList(reader, kServiceSection, status, records, count)) return false;
   std::memcpy(db.Services.data(), records.data(), records.size());
   db.ServiceCount = count;
+  // The slots after the list are free, as after clearing the whole list; the slots the records
+  // filled need no clearing first.
+  std::fill(db.Services.begin() + count, db.Services.end(), FreeServiceSlot());
   return true;
 }

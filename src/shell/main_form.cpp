@@ -33,9 +33,10 @@ void TForm1::FormCreate(const SystemPath& currentDirectory) {
 void TForm1::OpenClick() {
   const std::optional<SystemPath> chosen =
       platform_.ChooseFileToOpen({"VORN Channel Files (*.vcn)", "vcn", session.paths.FileFolder});
-  if (!chosen) return;
+  if (!chosen || !LetEditsGo()) return;
   PageControl1.activePageIndex = kSatellitesPage;
   if (OpenChannelFile(*chosen, *database, session, Services())) return;
+  history.Reset(*database);
 
   Path.path = session.paths.FilePath;
   ResetChannelView(channels.channelFilter);
@@ -45,8 +46,43 @@ void TForm1::OpenClick() {
 }
 
 void TForm1::SaveClick() {
-  WriteChannelFile(*database, session, Services());
+  SaveAndReport();
+}
+
+bool TForm1::SaveAndReport() {
+  const bool saved = !WriteChannelFile(*database, session, Services());
   StatusBar1.simpleText = "Idle";
+  if (saved) history.MarkSaved();
+  return saved;
+}
+
+bool TForm1::LetEditsGo() {
+  if (!history.HasUnsavedChanges()) return true;
+  switch (platform_.AskToSaveChanges()) {
+    case SaveChoice::Save:
+      return SaveAndReport();
+    case SaveChoice::Discard:
+      return true;
+    case SaveChoice::Cancel:
+      break;
+  }
+  return false;
+}
+
+bool TForm1::FormCloseQuery() {
+  return LetEditsGo();
+}
+
+void TForm1::UndoClick() {
+  if (!history.Undo(*database)) return;
+  PageControl1Change();
+  StatusBar1.simpleText = "Undone";
+}
+
+void TForm1::RedoClick() {
+  if (!history.Redo(*database)) return;
+  PageControl1Change();
+  StatusBar1.simpleText = "Redone";
 }
 
 void TForm1::SpeedButton9Click() {
@@ -85,4 +121,5 @@ void TForm1::Run(const std::function<void()>& handler) {
   } catch (...) {
     ShowExceptionBox(platform_, "");
   }
+  history.Record(*database);
 }

@@ -13,6 +13,7 @@
 #include "channelfile/open_channel_file.h"
 #include "channels/channel_page.h"
 #include "database/channel_database.h"
+#include "history/edit_history.h"
 #include "operations/favourites_page.h"
 #include "satellites/satellite_page.h"
 #include "shell/exception_box.h"
@@ -46,6 +47,8 @@ class TForm1 : private StatusSink {
   ChannelPage channels{*database};
   FavouritesPage favourites;  // made with the platform, which shows its messages
   SystemPath HelpFilePath;
+  // Every edit the handlers make, for undo and redo and for knowing what is not saved.
+  EditHistory history;
 
   void FormCreate(const SystemPath& currentDirectory);
   void OpenClick();
@@ -53,14 +56,25 @@ class TForm1 : private StatusSink {
   void SpeedButton9Click();
   void suiImagePanel1Click();
   void PageControl1Change();
+  // Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y): one edit back or forward, and the page shown again.
+  void UndoClick();
+  void RedoClick();
+  // The window is about to close: false when edits not saved must keep it open.
+  bool FormCloseQuery();
 
   // Runs a handler; an error escaping it is shown in the standard exception box and the handler
-  // does nothing further.
+  // does nothing further. Whatever the handler changed in the database becomes one step of the
+  // edit history.
   void Run(const std::function<void()>& handler);
 
  private:
   void SetStatus(std::string_view text) override { StatusBar1.simpleText = text; }
   ChannelFileServices Services() { return {files_, *this, platform_}; }
+  // The save behind the Save button; true when the new file was written.
+  bool SaveAndReport();
+  // Edits not saved would be lost: asks what to do. False when the user keeps them, or when the
+  // save asked for fails, so that nothing replaces them.
+  bool LetEditsGo();
 
   Platform& platform_;
   FileSystem& files_;

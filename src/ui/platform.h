@@ -23,6 +23,8 @@ class ModalDialog {
 constexpr int kModalOk = 1;
 constexpr int kModalCancel = 2;
 
+enum class SaveChoice { Save, Discard, Cancel };
+
 class Platform : public MessageBoxPort {
  public:
   // The chosen path, or nothing when the user cancels. The path need not exist.
@@ -31,4 +33,6 @@ class Platform : public MessageBoxPort {
   // document shipped beside the program.
   virtual void OpenDocument(const SystemPath& document) = 0;
   virtual int RunModal(ModalDialog& dialog) = 0;
+  // Edits not saved would be lost: save them first, let them go, or keep everything as it is.
+  virtual SaveChoice AskToSaveChanges() = 0;
 };

@@ -248,6 +248,39 @@ class MainWindowTest : public QObject {
     }
   }
 
+  void ctrlZUndoesAnEditButNotTypingInABox() {
+    OpenThroughTheButton(kFile);
+    Retype(page()->nameBox(), "Renamed");
+    QTest::mouseClick(page()->applyButton(), Qt::LeftButton);
+    QCOMPARE(Cell(page()->grid(), 0, 1), QString("Renamed"));
+
+    // In the name box the keys undo typing; the applied name stays.
+    QTest::keyClicks(page()->nameBox(), "X");
+    QTest::keyClick(page()->nameBox(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!page()->nameBox()->text().endsWith("X"));
+    QVERIFY(window->statusText()->text() != QString("Undone"));
+    QCOMPARE(window->form().database->Config.Satellites[0].Name(), std::string("Renamed"));
+
+    page()->grid()->setFocus();
+    QTest::keyClick(page()->grid(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Cell(page()->grid(), 0, 1), QString("Sat 1"));
+    QCOMPARE(window->statusText()->text(), QString("Undone"));
+    QTest::keyClick(page()->grid(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Cell(page()->grid(), 0, 1), QString("Renamed"));
+  }
+
+  void closingWithEditsNotSavedAsksFirst() {
+    OpenThroughTheButton(kFile);
+    QTest::keyClick(page()->grid(), Qt::Key_Insert);
+    platform->saveAnswer = SaveChoice::Cancel;
+    QVERIFY(!window->close());
+    QVERIFY(window->isVisible());
+    platform->saveAnswer = SaveChoice::Save;
+    QVERIFY(window->close());
+    QCOMPARE(platform->saveQuestions, 2);
+    QVERIFY(files->files.count("/d/NEW_list.vcn"));
+  }
+
   void gridModelKeepsItsContract() {
     OpenThroughTheButton(kFile);
     QAbstractItemModelTester tester(page()->grid()->model(),

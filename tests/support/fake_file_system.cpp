@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr const char* kTemporaryPrefix = ".tmp";
+
+}  // namespace
+
 class FakeHeldFile : public HeldFile {
  public:
   FakeHeldFile(FakeFileSystem& fs, std::string path) : fs_(fs), path_(std::move(path)) {
@@ -35,14 +41,33 @@ std::unique_ptr<HeldFile> FakeFileSystem::OpenHeld(const SystemPath& systemPath)
 std::optional<SystemPath> FakeFileSystem::WriteTemporary(const SystemPath& folder,
                                                          std::span<const std::uint8_t> bytes) {
   if (failWrite || bytes.size() > spaceLeft) return std::nullopt;
-  const std::string path = folder.Bytes() + ".tmp" + std::to_string(++temporaries_);
-  files[path].assign(bytes.begin(), bytes.end());
+  const std::string path = folder.Bytes() + kTemporaryPrefix + std::to_string(++temporaries_);
+  std::vector<std::uint8_t>& written = files[path];
+  written.swap(spare_);
+  written.assign(bytes.begin(), bytes.end());
+  if (corruptWrites && !written.empty()) written[written.size() / 2] ^= 0x01;
   return SystemPath(path);
+}
+
+bool FakeFileSystem::Matches(const SystemPath& path, std::span<const std::uint8_t> bytes) {
+  const auto file = files.find(path.Bytes());
+  return file != files.end() &&
+         std::equal(file->second.begin(), file->second.end(), bytes.begin(), bytes.end());
+}
+
+void FakeFileSystem::RemoveAbandonedTemporaries(const SystemPath& folder) {
+  const std::string prefix = folder.Bytes() + kTemporaryPrefix;
+  std::erase_if(files, [&](const auto& file) {
+    return file.first.starts_with(prefix) &&
+           file.first.find('/', prefix.size()) == std::string::npos;
+  });
 }
 
 bool FakeFileSystem::Replace(const SystemPath& from, const SystemPath& to) {
   if (failReplace || !files.count(from.Bytes())) return false;
-  files[to.Bytes()] = std::move(files[from.Bytes()]);
+  std::vector<std::uint8_t>& target = files[to.Bytes()];
+  target.swap(files[from.Bytes()]);
+  spare_ = std::move(files[from.Bytes()]);
   files.erase(from.Bytes());
   return true;
 }

@@ -19,6 +19,7 @@ class FakeFileSystem : public FileSystem {
   bool failWrite = false;            // a write to a new file fails part way
   std::size_t spaceLeft = SIZE_MAX;  // a new file larger than this does not fit
   bool failReplace = false;
+  bool corruptWrites = false;  // a new file reads back with one byte changed
   bool failSizeQuery = false;
   std::size_t shortReadAfter = SIZE_MAX;  // reads of held files end early at this offset
 
@@ -26,6 +27,9 @@ class FakeFileSystem : public FileSystem {
   bool Exists(const SystemPath& path) override { return files.count(path.Bytes()) > 0; }
   std::optional<SystemPath> WriteTemporary(const SystemPath& folder,
                                            std::span<const std::uint8_t> bytes) override;
+  bool Matches(const SystemPath& path, std::span<const std::uint8_t> bytes) override;
+  // Removes every temporary in folder: in the fake, no save runs beside the one under test.
+  void RemoveAbandonedTemporaries(const SystemPath& folder) override;
   bool Replace(const SystemPath& from, const SystemPath& to) override;
   bool Remove(const SystemPath& path) override { return files.erase(path.Bytes()) > 0; }
 
@@ -36,4 +40,7 @@ class FakeFileSystem : public FileSystem {
   friend class FakeHeldFile;
   std::set<std::string> held_;
   int temporaries_ = 0;
+  // The bytes of a file a replace dropped, kept for the next new file: a fuzzer writing megabytes
+  // per input would otherwise measure the allocator.
+  std::vector<std::uint8_t> spare_;
 };

@@ -18,6 +18,8 @@ class FakePlatform : public Platform {
   std::deque<std::optional<std::string>> chosenFiles;  // nothing: the user cancels
   std::vector<std::string> openedDocuments;
   std::function<int(ModalDialog&)> modalAnswer = [](ModalDialog&) { return kModalCancel; };
+  SaveChoice saveAnswer = SaveChoice::Cancel;
+  int saveQuestions = 0;
 
   void ShowMessage(const MessageText& text, const std::string& title, MessageIcon icon) override {
     messages.push_back({Flattened(text), title, icon});
@@ -34,4 +36,8 @@ class FakePlatform : public Platform {
     openedDocuments.push_back(document.Bytes());
   }
   int RunModal(ModalDialog& dialog) override { return modalAnswer(dialog); }
+  SaveChoice AskToSaveChanges() override {
+    ++saveQuestions;
+    return saveAnswer;
+  }
 };

@@ -167,7 +167,8 @@ QWidget* ChannelPageView::BuildPanel() {
 }
 
 void ChannelPageView::Render() {
-  if (isVisible()) host_.HandleBeforeChange([this] { page_.ChGridDrawCell(); });
+  // The reload reads the database and never changes it, so it needs no handler boundary.
+  if (isVisible()) page_.ChGridDrawCell();
   grid_->Render();
   if (page_.ChGrid.takesFocus && isVisible()) {
     grid_->setFocus();

@@ -1,5 +1,6 @@
 #include "shell/qt/main_window.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QShortcut>
@@ -119,6 +120,10 @@ void MainWindow::BuildShortcuts() {
   bind(QKeySequence::Open, &TForm1::OpenClick);
   bind(QKeySequence::Save, &TForm1::SaveClick);
   bind(QKeySequence::HelpContents, &TForm1::SpeedButton9Click);
+  // Inside a text box these keys undo typing: the box takes them before the window does.
+  bind(QKeySequence(Qt::CTRL | Qt::Key_Z), &TForm1::UndoClick);
+  bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &TForm1::RedoClick);
+  bind(QKeySequence(Qt::CTRL | Qt::Key_Y), &TForm1::RedoClick);
 }
 
 void MainWindow::RenderAll() {
@@ -142,6 +147,16 @@ void MainWindow::RenderAll() {
   transponderPage_->Render();
   channelPage_->Render();
   favouritesPage_->Render();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  bool closing = false;
+  Handle([this, &closing] { closing = form_.FormCloseQuery(); });
+  if (closing) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
 }
 
 void MainWindow::Handle(const std::function<void()>& handler) {

@@ -47,6 +47,8 @@ class MainWindow : public QWidget, public ViewHost {
   FavouritesPageView* favouritesPage() const { return favouritesPage_; }
 
  protected:
+  // Edits not saved are not lost by closing: the user is asked first.
+  void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:

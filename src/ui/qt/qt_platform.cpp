@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "shell/exception_box.h"
 #include "ui/qt/qt_text.h"
 
 void QtPlatform::ShowMessage(const MessageText& text, const std::string& title, MessageIcon icon) {
@@ -42,6 +43,23 @@ void QtPlatform::OpenDocument(const SystemPath& document) {
                            ? target
                            : QDir(QCoreApplication::applicationDirPath()).filePath(target);
   if (QFileInfo::exists(path)) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+SaveChoice QtPlatform::AskToSaveChanges() {
+  BeforeModal();
+  QMessageBox box(QMessageBox::Warning, ToQString(kApplicationTitle),
+                  "The channel list has changes that are not saved yet.",
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+  box.setInformativeText("Save them as a new channel file first?");
+  box.setDefaultButton(QMessageBox::Save);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return SaveChoice::Save;
+    case QMessageBox::Discard:
+      return SaveChoice::Discard;
+    default:
+      return SaveChoice::Cancel;
+  }
 }
 
 int QtPlatform::RunModal(ModalDialog& dialog) {

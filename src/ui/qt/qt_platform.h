@@ -24,6 +24,7 @@ class QtPlatform : public Platform {
   std::optional<SystemPath> ChooseFileToOpen(const OpenFileRequest& request) override;
   void OpenDocument(const SystemPath& document) override;
   int RunModal(ModalDialog& dialog) override;
+  SaveChoice AskToSaveChanges() override;
 
  private:
   void BeforeModal() const {

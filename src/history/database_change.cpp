@@ -1,0 +1,122 @@
+#include "history/database_change.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <span>
+
+namespace {
+
+// The configuration's signature and checksum: a save sets them, an edit never does.
+constexpr std::size_t kEditableConfigFrom = TConfigBlock::kCrcRangeBegin;
+// A service's Index, which a reconciliation renumbers to the slot, and its transponder, which
+// deleting a transponder renumbers.
+constexpr RecordListChange::Layout kServiceLayout{TService::kSize, service_layout::Index.offset,
+                                                  service_layout::TpIndex.offset};
+constexpr RecordListChange::Layout kTransponderLayout{TTransponder::kSize, {}, {}};
+
+std::span<const std::uint8_t> ConfigBytes(const ChannelDatabase& db) {
+  return {reinterpret_cast<const std::uint8_t*>(&db.Config), TConfigBlock::kSize};
+}
+
+template <class Table>
+std::span<const std::uint8_t> TableBytes(const Table& table) {
+  return {reinterpret_cast<const std::uint8_t*>(table.data()), sizeof(table)};
+}
+
+template <class Table>
+std::span<std::uint8_t> TableBytes(Table& table) {
+  return {reinterpret_cast<std::uint8_t*>(table.data()), sizeof(table)};
+}
+
+void PutU16(std::vector<std::uint8_t>& out, std::size_t v) {
+  out.push_back(static_cast<std::uint8_t>(v));
+  out.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+
+// Runs of bytes in which target differs from source: offset, length, the target's bytes.
+std::vector<std::uint8_t> ChangedRuns(std::span<const std::uint8_t> source,
+                                      std::span<const std::uint8_t> target, std::size_t from) {
+  std::vector<std::uint8_t> runs;
+  std::size_t at = from;
+  while (at < target.size()) {
+    if (source[at] == target[at]) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < target.size() && source[end] != target[end]) ++end;
+    PutU16(runs, at);
+    PutU16(runs, end - at);
+    runs.insert(runs.end(), target.begin() + static_cast<std::ptrdiff_t>(at),
+                target.begin() + static_cast<std::ptrdiff_t>(end));
+    at = end;
+  }
+  runs.shrink_to_fit();
+  return runs;
+}
+
+void WriteRuns(const std::vector<std::uint8_t>& runs, std::uint8_t* out) {
+  std::size_t at = 0;
+  while (at < runs.size()) {
+    const std::size_t offset = runs[at] | static_cast<std::size_t>(runs[at + 1]) << 8;
+    const std::size_t length = runs[at + 2] | static_cast<std::size_t>(runs[at + 3]) << 8;
+    std::memcpy(out + offset, runs.data() + at + 4, length);
+    at += 4 + length;
+  }
+}
+
+template <class Table>
+void ApplyToTable(const RecordListChange& change, Table& table) {
+  // The change reads the old table while it writes the new one.
+  const auto old = std::make_unique<Table>(table);
+  change.Apply(TableBytes(*old), TableBytes(table));
+}
+
+}  // namespace
+
+bool DatabaseChange::SameEdits(const ChannelDatabase& a, const ChannelDatabase& b) {
+  const auto configA = ConfigBytes(a).subspan(kEditableConfigFrom);
+  const auto configB = ConfigBytes(b).subspan(kEditableConfigFrom);
+  return a.TransponderCount == b.TransponderCount && a.ServiceCount == b.ServiceCount &&
+         std::equal(configA.begin(), configA.end(), configB.begin()) &&
+         a.Transponders == b.Transponders && a.Services == b.Services;
+}
+
+std::optional<DatabaseChange> DatabaseChange::Between(const ChannelDatabase& before,
+                                                      const ChannelDatabase& after) {
+  if (SameEdits(before, after)) return std::nullopt;
+  DatabaseChange change;
+  change.forward_ = From(before, after);
+  change.backward_ = From(after, before);
+  return change;
+}
+
+DatabaseChange::Direction DatabaseChange::From(const ChannelDatabase& source,
+                                               const ChannelDatabase& target) {
+  Direction d;
+  d.config = ChangedRuns(ConfigBytes(source), ConfigBytes(target), kEditableConfigFrom);
+  d.transponders = RecordListChange::Between(TableBytes(source.Transponders),
+                                             TableBytes(target.Transponders), kTransponderLayout);
+  d.services = RecordListChange::Between(TableBytes(source.Services), TableBytes(target.Services),
+                                         kServiceLayout);
+  d.transponderCount = target.TransponderCount;
+  d.serviceCount = target.ServiceCount;
+  return d;
+}
+
+void DatabaseChange::Apply(const Direction& direction, ChannelDatabase& db) {
+  WriteRuns(direction.config, reinterpret_cast<std::uint8_t*>(&db.Config));
+  ApplyToTable(direction.transponders, db.Transponders);
+  ApplyToTable(direction.services, db.Services);
+  db.TransponderCount = direction.transponderCount;
+  db.ServiceCount = direction.serviceCount;
+}
+
+std::size_t DatabaseChange::Bytes() const {
+  std::size_t total = sizeof(*this);
+  for (const Direction* d : {&forward_, &backward_}) {
+    total += d->config.capacity() + d->transponders.Bytes() + d->services.Bytes();
+  }
+  return total;
+}
