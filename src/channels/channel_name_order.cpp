@@ -46,29 +46,57 @@ KeyedSlot Keyed(const ChannelDatabase& db, std::int32_t slot) {
   return keyed;
 }
 
-// The first two key words of a name and where its whole key is kept. Names mostly differ within
-// their first sixteen bytes ("SKY SPORTS 1" and "SKY SPORTS 2" too), so most comparisons look at
-// these words alone, and moving these 24 bytes instead of whole keyed slots halves the work of the
-// sort.
-struct Head {
-  std::uint64_t first = 0;
-  std::uint64_t second = 0;
-  std::uint32_t at = 0;
-};
-
-// For names whose first two words are equal: the other words decide, then the slot.
-bool RestBefore(const KeyedSlot& a, const KeyedSlot& b) {
-  for (std::size_t i = 2; i < a.key.size(); ++i) {
+bool KeyBefore(const KeyedSlot& a, const KeyedSlot& b) {
+  for (std::size_t i = 0; i < a.key.size(); ++i) {
     if (a.key[i] != b.key[i]) return a.key[i] < b.key[i];
   }
   return a.slot < b.slot;
 }
 
+constexpr std::size_t kKeyBytes = sizeof(KeyedSlot::key);
+// Runs this short are finished by comparison.
+constexpr std::size_t kShortRun = 32;
+
+unsigned KeyByte(const KeyedSlot& keyed, std::size_t d) {
+  return static_cast<unsigned>(keyed.key[d / 8] >> (56 - 8 * (d % 8))) & 0xFF;
+}
+
+// Sorts a run of names that agree in their first d key bytes: a counting pass spreads them over
+// 256 buckets by byte d, and each bucket is sorted by the bytes after it. Every pass is
+// predictable, where a comparison sort of thousands of names mispredicts about every other
+// comparison; only short runs are left to comparing. scratch is at least as long as run.
+void SortFromByte(std::span<KeyedSlot> run, std::span<KeyedSlot> scratch, std::size_t d) {
+  if (run.size() <= kShortRun || d == kKeyBytes) {
+    std::sort(run.begin(), run.end(), KeyBefore);
+    return;
+  }
+  std::array<std::uint32_t, 257> start{};
+  for (const KeyedSlot& keyed : run) ++start[KeyByte(keyed, d) + 1];
+  // Names that all share byte d ("CHANNEL 1", "CHANNEL 2" ...) need no pass over it.
+  if (std::find(start.begin(), start.end(), run.size()) != start.end()) {
+    SortFromByte(run, scratch, d + 1);
+    return;
+  }
+  for (std::size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
+  std::array<std::uint32_t, 257> next = start;
+  for (const KeyedSlot& keyed : run) scratch[next[KeyByte(keyed, d)]++] = keyed;
+  std::copy_n(scratch.begin(), run.size(), run.begin());
+  for (std::size_t b = 0; b + 1 < start.size(); ++b) {
+    const std::size_t size = start[b + 1] - start[b];
+    if (size > 1) {
+      SortFromByte(run.subspan(start[b], size), scratch.subspan(start[b], size), d + 1);
+    }
+  }
+}
+
 }  // namespace
 
 void SortByName(const ChannelDatabase& db, std::span<std::int32_t> slots, NameDirection direction) {
-  std::vector<KeyedSlot> keyed;
-  keyed.reserve(slots.size());
+  // The buffers stay from one sort to the next: fresh ones of this size come from the system each
+  // time, page by page, and cost about as much as the sort itself.
+  thread_local std::vector<KeyedSlot> keyed;
+  thread_local std::vector<KeyedSlot> scratch;
+  keyed.clear();
   for (const std::int32_t slot : slots) keyed.push_back(Keyed(db, slot));
   // The complement of every word turns the descending order of the keys into an ascending one,
   // and equal keys still keep their slot order.
@@ -77,16 +105,8 @@ void SortByName(const ChannelDatabase& db, std::span<std::int32_t> slots, NameDi
       for (std::uint64_t& word : k.key) word = ~word;
     }
   }
-
-  std::vector<Head> heads(keyed.size());
-  for (std::size_t i = 0; i < keyed.size(); ++i) {
-    heads[i] = {keyed[i].key[0], keyed[i].key[1], static_cast<std::uint32_t>(i)};
-  }
-  std::sort(heads.begin(), heads.end(), [&keyed](const Head& a, const Head& b) {
-    if (a.first != b.first) return a.first < b.first;
-    if (a.second != b.second) return a.second < b.second;
-    return RestBefore(keyed[a.at], keyed[b.at]);
-  });
-  std::transform(heads.begin(), heads.end(), slots.begin(),
-                 [&keyed](const Head& h) { return keyed[h.at].slot; });
+  scratch.resize(keyed.size());
+  SortFromByte(keyed, scratch, 0);
+  std::transform(keyed.begin(), keyed.end(), slots.begin(),
+                 [](const KeyedSlot& k) { return k.slot; });
 }

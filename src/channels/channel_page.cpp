@@ -1,6 +1,8 @@
 #include "channels/channel_page.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -203,11 +205,13 @@ void ChannelPage::FillChannelGrid() {
   ChGrid.rowMoving = view.naturalOrder;
   ChGrid.SelectRow(1);
   std::string name;
+  char number[8];
   for (int p = 0; p < view.count; ++p) {
     const TService& service = db_.Services[static_cast<std::size_t>(view.entries[p])];
     name.assign(service.Scrambled() ? "$ " : "  ");
     name.append(service.TextView(service_layout::Name));
-    ChGrid.SetCell(0, p + 1, std::to_string(p + 1));
+    const char* numberEnd = std::to_chars(std::begin(number), std::end(number), p + 1).ptr;
+    ChGrid.SetCell(0, p + 1, std::string_view(number, numberEnd));
     ChGrid.SetCell(1, p + 1, name);
   }
   view.gridFilled = true;
