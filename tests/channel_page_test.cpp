@@ -13,7 +13,7 @@
 
 namespace {
 
-struct ServiceSpec {
+struct NewService {
   std::string name;
   std::uint16_t tp = 0;
   bool radio = false;
@@ -29,18 +29,18 @@ class ChannelPageTest : public ::testing::Test {
   // transponders, transponder t on satellite t % 3; no services yet.
   void SetUp() override { *db = MakeDatabase({.satellites = 3, .transponders = 6, .services = 0}); }
 
-  TService& Add(const ServiceSpec& spec) {
+  TService& Add(const NewService& fields) {
     TService& service = db->Services[db->ServiceCount];
     service = TService{};
     service.SetIndex(static_cast<std::int16_t>(db->ServiceCount));
-    service.SetName(spec.name);
-    service.SetProvider(spec.provider);
-    service.SetLanguage(spec.language);
-    service.SetServiceType(spec.radio ? kServiceRadio : kServiceTv);
-    service.SetTpIndex(spec.tp);
-    service.SetScrambled(spec.scrambled);
-    for (std::size_t i = 0; i < spec.caSystems.size(); ++i) {
-      service.SetCaSystem(static_cast<int>(i), spec.caSystems[i]);
+    service.SetName(fields.name);
+    service.SetProvider(fields.provider);
+    service.SetLanguage(fields.language);
+    service.SetServiceType(fields.radio ? kServiceRadio : kServiceTv);
+    service.SetTpIndex(fields.tp);
+    service.SetScrambled(fields.scrambled);
+    for (std::size_t i = 0; i < fields.caSystems.size(); ++i) {
+      service.SetCaSystem(static_cast<int>(i), fields.caSystems[i]);
     }
     service.SetServiceId(static_cast<std::uint16_t>(1000 + db->ServiceCount));
     service.SetVideoPid(static_cast<std::uint16_t>(100 + db->ServiceCount));
@@ -172,7 +172,7 @@ TEST_F(ChannelPageTest, AnEmptyViewClearsThePanelAndDisablesEditingButKeepsNatur
 struct AdditionalListCase {
   const char* name;
   ChannelSortMode mode;
-  std::vector<ServiceSpec> services;
+  std::vector<NewService> services;
   const char* picked;  // nothing: the list's first entry stays chosen
   Texts items;
   Texts rows;
@@ -183,7 +183,7 @@ class AdditionalList : public ChannelPageTest,
 
 TEST_P(AdditionalList, ListsTheCollectedValuesAndKeepsThePickSelectedAfterTheRefresh) {
   const AdditionalListCase& c = GetParam();
-  for (const ServiceSpec& spec : c.services) Add(spec);
+  for (const NewService& fields : c.services) Add(fields);
   page.RefreshChannelPage();
   Sort(c.mode);
   EXPECT_TRUE(page.ComboBox3.enabled);
@@ -197,12 +197,12 @@ TEST_P(AdditionalList, ListsTheCollectedValuesAndKeepsThePickSelectedAfterTheRef
   EXPECT_TRUE(page.ChGrid.takesFocus);
 }
 
-const std::vector<ServiceSpec> kScrambledMix = {
+const std::vector<NewService> kScrambledMix = {
     {.name = "Free", .caSystems = {5}},  // listed, yet free to air
     {.name = "Tps", .scrambled = true, .caSystems = {0, 254}},
     {.name = "Three", .scrambled = true, .caSystems = {3, 5}},
 };
-const std::vector<ServiceSpec> kOddProviders = {
+const std::vector<NewService> kOddProviders = {
     {.name = "Empty", .provider = "", .language = ""},
     {.name = "Digit", .provider = "7TV", .language = "1ab"},
     {.name = "Named", .provider = "Others", .language = "eng"},
