@@ -12,6 +12,7 @@
 #include "channelfile/posix_file_system.h"
 #include "channelfile/save_channel_file.h"
 #include "support/channel_file_builder.h"
+#include "support/quiet_notifications.h"
 
 namespace {
 
@@ -39,12 +40,6 @@ void BM_ZlibCrc32(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * buffer.size()));
 }
 BENCHMARK(BM_ZlibCrc32);
-
-class Quiet : public StatusSink, public MessageBoxPort {
- public:
-  void SetStatus(std::string_view) override {}
-  void ShowMessage(const MessageText&, const std::string&, MessageIcon) override {}
-};
 
 // A full file on disk (in the page cache after the first read), removed at exit.
 struct FullFile {

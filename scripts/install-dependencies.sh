@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, whatever the build, the tests and the editor need and this machine lacks.
+# Installs, with apt-get, whatever the build, the tests and the editor need and this machine lacks,
+# and the packages named as arguments.
 set -euo pipefail
 
 packages=(
@@ -7,6 +8,8 @@ packages=(
   qt6-base-dev libgl-dev fonts-dejavu-core xvfb xauth libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   nlohmann-json3-dev libcli11-dev
+  help2man librsvg2-bin desktop-file-utils appstream
+  "$@"
 )
 
 missing=()

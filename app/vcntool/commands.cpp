@@ -13,18 +13,8 @@
 #include "exit_codes.h"
 #include "json_dump.h"
 #include "satellites/satellite_texts.h"
+#include "standard_output.h"
 #include "tool_session.h"
-
-namespace {
-
-// A script that pipes the output into a full disk must not be told it worked.
-int FinishOutput() {
-  if (std::cout.flush()) return kExitOk;
-  std::cerr << "vcntool: could not write the output.\n";
-  return kExitNotWritten;
-}
-
-}  // namespace
 
 int CheckCommand(const std::string& path) {
   ConsoleStatus status;

@@ -9,3 +9,5 @@ int DumpCommand(const std::string& path);
 int CsvCommand(const std::string& path);
 int ResaveCommand(const std::string& path);
 int DemoCommand(const std::string& path);
+int DiffCommand(const std::string& oldPath, const std::string& newPath, bool json);
+int CarryOverCommand(const std::string& referencePath, const std::string& targetPath, bool dryRun);

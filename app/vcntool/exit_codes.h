@@ -8,7 +8,9 @@
 
 constexpr int kExitOk = 0;
 constexpr int kExitNotWritten = 1;  // the demo file or the command's output could not be written
+constexpr int kExitDifferent = 1;   // diff: the two files differ
 constexpr int kExitUsage = 2;
+constexpr int kExitDiffNotWritten = 3;  // diff: its report could not be written, so who knows
 
 int ExitCodeFor(OpenError error);
 int ExitCodeFor(SaveError error);

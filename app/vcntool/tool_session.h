@@ -22,7 +22,12 @@ class ToolSession {
   // editor's does once the save has reported.
   int Save();
 
+  // Lets go of the opened file, keeping what was read: a second session may then open the very
+  // same file, or replace it.
+  void Release() { session_.FileHandle.reset(); }
+
   const ChannelDatabase& Database() const { return *db_; }
+  ChannelDatabase& Database() { return *db_; }
 
  private:
   PosixFileSystem files_;

@@ -76,11 +76,15 @@ void ApplyToTable(const RecordListChange& change, Table& table) {
 }  // namespace
 
 bool DatabaseChange::SameEdits(const ChannelDatabase& a, const ChannelDatabase& b) {
-  const auto configA = ConfigBytes(a).subspan(kEditableConfigFrom);
-  const auto configB = ConfigBytes(b).subspan(kEditableConfigFrom);
+  // One comparison of each whole block: it runs after every handler.
+  const auto same = [](std::span<const std::uint8_t> x, std::span<const std::uint8_t> y) {
+    return std::memcmp(x.data(), y.data(), x.size()) == 0;
+  };
   return a.TransponderCount == b.TransponderCount && a.ServiceCount == b.ServiceCount &&
-         std::equal(configA.begin(), configA.end(), configB.begin()) &&
-         a.Transponders == b.Transponders && a.Services == b.Services;
+         same(ConfigBytes(a).subspan(kEditableConfigFrom),
+              ConfigBytes(b).subspan(kEditableConfigFrom)) &&
+         same(TableBytes(a.Transponders), TableBytes(b.Transponders)) &&
+         same(TableBytes(a.Services), TableBytes(b.Services));
 }
 
 std::optional<DatabaseChange> DatabaseChange::Between(const ChannelDatabase& before,

@@ -169,13 +169,14 @@ bool WritePatch(Writer& out, const Records& source, std::optional<std::size_t> j
   return true;
 }
 
-void WriteCounterRuns(Writer& out, const Records& target, std::size_t field) {
+// The counter values of target records [begin, end).
+void WriteCounterRuns(Writer& out, const Records& target, std::size_t field, std::size_t begin,
+                      std::size_t n) {
   const auto counter = [&](std::size_t i) {
     const std::uint8_t* p = target.At(i) + field;
     return static_cast<std::uint16_t>(p[0] | p[1] << 8);
   };
-  const std::size_t n = target.Count();
-  std::size_t start = 0;
+  std::size_t start = begin;
   while (start < n) {
     const std::uint16_t first = counter(start);
     std::size_t end = start + 1;
@@ -191,6 +192,30 @@ void WriteCounterRuns(Writer& out, const Records& target, std::size_t field) {
     out.U8(static_cast<std::uint8_t>(step));
     start = end;
   }
+}
+
+// The first byte at which a and b differ, or their size; compared a block at a time, since most
+// edits leave nearly all of a table as it was.
+std::size_t FirstDifference(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
+  constexpr std::size_t kBlock = 4096;
+  std::size_t at = 0;
+  while (at + kBlock <= a.size() && std::memcmp(a.data() + at, b.data() + at, kBlock) == 0) {
+    at += kBlock;
+  }
+  while (at < a.size() && a[at] == b[at]) ++at;
+  return at;
+}
+
+// One past the last byte at which a and b differ, or 0.
+std::size_t LastDifference(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
+  constexpr std::size_t kBlock = 4096;
+  std::size_t end = a.size();
+  while (end >= kBlock &&
+         std::memcmp(a.data() + end - kBlock, b.data() + end - kBlock, kBlock) == 0) {
+    end -= kBlock;
+  }
+  while (end > 0 && a[end - 1] == b[end - 1]) --end;
+  return end;
 }
 
 }  // namespace
@@ -214,8 +239,11 @@ RecordListChange RecordListChange::Between(std::span<const std::uint8_t> source,
   const std::size_t worthPatching = (layout.recordSize - 5) / 2;
   Writer out(change.ops_);
 
-  const std::size_t n = to.Count();
-  std::size_t i = 0;
+  // Records before the first changed byte and after the last one are as they were, counter and
+  // all, and need nothing.
+  const std::size_t first = FirstDifference(source, target) / layout.recordSize;
+  const std::size_t n = (LastDifference(source, target) + layout.recordSize - 1) / layout.recordSize;
+  std::size_t i = first;
   // The source record after the one the previous target record came from: where a shifted list
   // lines up.
   std::optional<std::size_t> following;
@@ -271,7 +299,7 @@ RecordListChange RecordListChange::Between(std::span<const std::uint8_t> source,
     following = *j + length;
     i += length;
   }
-  if (layout.counterField) WriteCounterRuns(out, to, *layout.counterField);
+  if (layout.counterField && first < n) WriteCounterRuns(out, to, *layout.counterField, first, n);
   change.ops_.shrink_to_fit();
   return change;
 }

@@ -22,7 +22,7 @@
 #include "ui/platform.h"
 
 inline constexpr const char* kHelpFileName = "Channel Editor.chm";
-// The user guide shipped beside the program; the logo band and the link labels open it.
+// The user guide shipped with the program; the logo band and the link labels open it.
 inline constexpr const char* kUserGuideAddress = "user-guide.html";
 
 class TForm1 : private StatusSink {

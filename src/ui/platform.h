@@ -30,7 +30,7 @@ class Platform : public MessageBoxPort {
   // The chosen path, or nothing when the user cancels. The path need not exist.
   virtual std::optional<SystemPath> ChooseFileToOpen(const OpenFileRequest& request) = 0;
   // Opens a document with the desktop's handler; failures are ignored. A relative path names a
-  // document shipped beside the program.
+  // document shipped with the program.
   virtual void OpenDocument(const SystemPath& document) = 0;
   virtual int RunModal(ModalDialog& dialog) = 0;
   // Edits not saved would be lost: save them first, let them go, or keep everything as it is.

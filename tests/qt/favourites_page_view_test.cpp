@@ -88,6 +88,27 @@ class FavouritesPageViewTest : public QObject, private PageViewFixture {
     QCOMPARE(Members(grid()), QStringList({"Channel 1", "Channel 2", "Channel 3", "Channel 4"}));
   }
 
+  void findMovesTheCurrentRowToTheNextNameThatMatches() {
+    grid()->setFocus();
+    QTest::keyClick(grid(), Qt::Key_F, Qt::ControlModifier);
+    auto* find = grid()->findChild<QLineEdit*>();
+    QVERIFY(find != nullptr && find->isVisible() && find->hasFocus());
+    QTest::keyClicks(find, "CHAN");
+    QCOMPARE(grid()->currentIndex().row(), 0);
+    QTest::keyClick(find, Qt::Key_Return);
+    QCOMPARE(grid()->currentIndex().row(), 1);
+    QTest::keyClick(find, Qt::Key_F3);
+    QCOMPARE(grid()->currentIndex().row(), 2);
+    QTest::keyClick(find, Qt::Key_F3, Qt::ShiftModifier);
+    QCOMPARE(grid()->currentIndex().row(), 1);
+    QTest::keyClicks(find, "x");
+    QCOMPARE(grid()->currentIndex().row(), 1);
+    QVERIFY(find->styleSheet().contains("background"));
+    QTest::keyClick(find, Qt::Key_Escape);
+    QVERIFY(!find->isVisible());
+    QCOMPARE(Members(grid()), QStringList({"Channel 1", "Channel 2", "Channel 3", "Channel 4"}));
+  }
+
   void showingThePageChangesNoByte() {
     const ChannelDatabase before = db();
     for (int i : {0, 1, 2, 3, 4}) ClickItem(page()->groupChoice(), i);

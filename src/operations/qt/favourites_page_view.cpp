@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "ui/qt/control_rendering.h"
+#include "ui/qt/find_box.h"
 #include "ui/qt/link_label.h"
 
 FavouritesPageView::FavouritesPageView(FavouritesPage& page, ViewHost& host, QWidget* parent)
@@ -21,6 +22,7 @@ FavouritesPageView::FavouritesPageView(FavouritesPage& page, ViewHost& host, QWi
   grid_->onRowMoved = [this](int from, int to) {
     host_.Handle([this, from, to] { page_.FavGridRowMoved(from, to); });
   };
+  new FindBox(*grid_, 1, *this);
   menu_ = std::make_unique<PopupMenu>(
       *grid_, std::vector<PopupMenu::Entry>{
                   {page_.FavDelete, [this] { host_.Handle([this] { page_.FavDeleteClick(); }); }}});

@@ -11,6 +11,7 @@
 
 #include "shell/exception_box.h"
 #include "ui/qt/qt_text.h"
+#include "ui/qt/shipped_document.h"
 
 void QtPlatform::ShowMessage(const MessageText& text, const std::string& title, MessageIcon icon) {
   BeforeModal();
@@ -41,7 +42,7 @@ void QtPlatform::OpenDocument(const SystemPath& document) {
   // A missing file is ignored quietly, as the desktop's own "open" would.
   const QString path = QDir::isAbsolutePath(target)
                            ? target
-                           : QDir(QCoreApplication::applicationDirPath()).filePath(target);
+                           : ShippedDocumentPath(QCoreApplication::applicationDirPath(), target);
   if (QFileInfo::exists(path)) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 

@@ -71,6 +71,16 @@ void StringGridView::ShowSelection() {
                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
+void StringGridView::MoveCurrentRowTo(int row) {
+  const QModelIndex index =
+      model_.index(row - grid_.fixedRows, std::max(currentIndex().column(), 0));
+  if (!index.isValid()) return;
+  selectionModel()->setCurrentIndex(
+      index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  scrollTo(index);
+  if (onClick) onClick();
+}
+
 void StringGridView::keyPressEvent(QKeyEvent* event) {
   // The handlers decide what a modifier means; most look at the key code alone.
   const int key = VirtualKeyCode(*event);

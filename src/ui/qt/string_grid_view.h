@@ -33,6 +33,10 @@ class StringGridView : public QTableView {
 
   void Render();
   StringGridModel& Model() { return model_; }
+  StringGrid& Grid() { return grid_; }
+  // Moves the current row (as the control counts rows) as the arrow keys would: the page hears of
+  // it as of any move, and as of a click.
+  void MoveCurrentRowTo(int row);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

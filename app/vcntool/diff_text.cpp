@@ -1,0 +1,169 @@
+#include "diff_text.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "diff_counts.h"
+#include "diff_groups.h"
+#include "latin1_text.h"
+#include "matching/match_keys.h"
+#include "satellites/satellite_texts.h"
+#include "transponders/transponder_texts.h"
+
+namespace {
+
+std::string Quoted(const std::string& text) {
+  return "\"" + Latin1ToUtf8(text) + "\"";
+}
+
+// "Astra 1 (19.2  E)"
+std::string SatelliteLabel(const TSatellite& s) {
+  return Latin1ToUtf8(s.Name()) + " (" + PositionText(s) + ")";
+}
+
+// "Astra 1 (19.2  E) 10729 H", or where the transponder lies on no satellite, or no transponder.
+std::string TransponderLabel(const ChannelDatabase& db, const TTransponder& t) {
+  const std::optional<TSatellite> satellite = SatelliteInUse(db, t.SatIndex());
+  return (satellite ? SatelliteLabel(*satellite) : std::string("no satellite")) + " " +
+         std::to_string(t.Frequency() / 1000) + " " + PolarityText(t.Polarity());
+}
+
+std::string PlaceLabel(const ChannelDatabase& db, const TService& s) {
+  const std::optional<TTransponder> t = FindTransponder(db, s.TpIndex());
+  return t ? TransponderLabel(db, *t) : "no transponder";
+}
+
+// "Nova News" TV, Astra 1 (19.2  E) 10729 H, SID 1001
+std::string ServiceLabel(const ChannelDatabase& db, int slot) {
+  const TService& s = db.Services[static_cast<std::size_t>(slot)];
+  return Quoted(s.Name()) + (s.IsRadio() ? " radio, " : " TV, ") + PlaceLabel(db, s) + ", SID " +
+         std::to_string(s.ServiceId());
+}
+
+std::string LnbText(const TSatellite& s) {
+  return "type " + std::to_string(s.LnbType()) + " " + std::to_string(s.LnbLowFreq()) + "/" +
+         std::to_string(s.LnbHighFreq());
+}
+
+std::string DiseqcText(const TSatellite& s) {
+  return "type " + std::to_string(s.DiseqcType()) + " port " + std::to_string(s.DiseqcPort());
+}
+
+std::string PidsText(const TService& s) {
+  return "video " + std::to_string(s.VideoPid()) + ", audio " + std::to_string(s.AudioPid()) +
+         ", PCR " + std::to_string(s.PcrPid());
+}
+
+std::string GroupsText(std::uint8_t groups) {
+  std::string text;
+  for (int g = 0; g < kFavGroupCount; ++g) {
+    if ((groups >> g & 1u) == 0) continue;
+    text += (text.empty() ? "Fav " : ", Fav ") + std::to_string(g + 1);
+  }
+  return text.empty() ? "none" : text;
+}
+
+class DiffWriter {
+ public:
+  DiffWriter(const ChannelDatabase& older, const ChannelDatabase& newer, std::ostream& out)
+      : older_(older), newer_(newer), out_(out), groups_(older, newer) {}
+
+  void Satellites(const ChannelDiff& d) {
+    for (int slot : d.satellitesAdded) Line("satellite added", SatelliteLabel(Sat(newer_, slot)));
+    for (int slot : d.satellitesRemoved) {
+      Line("satellite removed", SatelliteLabel(Sat(older_, slot)));
+    }
+    for (const SatelliteChange& c : d.satellitesChanged) {
+      const TSatellite& a = Sat(older_, c.oldSlot);
+      const TSatellite& b = Sat(newer_, c.newSlot);
+      std::vector<std::string> parts;
+      if (c.name) parts.push_back("name " + Quoted(a.Name()) + " -> " + Quoted(b.Name()));
+      if (c.position) parts.push_back("position " + PositionText(a) + " -> " + PositionText(b));
+      if (c.lnb) parts.push_back("LNB " + LnbText(a) + " -> " + LnbText(b));
+      if (c.diseqc) parts.push_back("DiSEqC " + DiseqcText(a) + " -> " + DiseqcText(b));
+      std::string text = SatelliteLabel(a) + ":";
+      for (std::size_t i = 0; i < parts.size(); ++i) text += (i ? "; " : " ") + parts[i];
+      Line("satellite changed", text);
+    }
+  }
+
+  void Transponders(const ChannelDiff& d) {
+    for (int slot : d.transpondersAdded) {
+      Line("transponder added", TransponderLabel(newer_, newer_.Transponders[slot]));
+    }
+    for (int slot : d.transpondersRemoved) {
+      Line("transponder removed", TransponderLabel(older_, older_.Transponders[slot]));
+    }
+  }
+
+  void Services(const ChannelDiff& d) {
+    for (int slot : d.servicesAdded) Line("service added", ServiceLabel(newer_, slot));
+    for (int slot : d.servicesRemoved) Line("service removed", ServiceLabel(older_, slot));
+    Changes("service renamed", d.renamed, [](const TService& s) { return Quoted(s.Name()); });
+    Changes("service moved", d.moved, [](const ChannelDatabase& db, int slot) {
+      return PlaceLabel(db, db.Services[static_cast<std::size_t>(slot)]);
+    });
+    Changes("service PIDs", d.pidsChanged, PidsText);
+    Changes("service CA flag", d.caFlagChanged,
+            [](const TService& s) { return s.Scrambled() ? "scrambled" : "free to air"; });
+    Changes("service lock", d.lockChanged,
+            [](const TService& s) { return s.Locked() ? "locked" : "unlocked"; });
+    Changes("service favourites", d.favouritesChanged, [this](const ChannelDatabase& db, int slot) {
+      return GroupsText(groups_.Of(db, slot));
+    });
+  }
+
+ private:
+  static const TSatellite& Sat(const ChannelDatabase& db, int slot) {
+    return db.Config.Satellites[static_cast<std::size_t>(slot)];
+  }
+
+  // One line a pair: the service as it was, then what describe says of it before and after.
+  // describe takes the service, or the database and the slot where it needs more.
+  template <typename Describe>
+  void Changes(const char* what, const std::vector<ServicePair>& pairs, Describe describe) {
+    const auto said = [&](const ChannelDatabase& db, int slot) -> std::string {
+      if constexpr (std::is_invocable_v<Describe, const TService&>) {
+        return describe(db.Services[static_cast<std::size_t>(slot)]);
+      } else {
+        return describe(db, slot);
+      }
+    };
+    for (const ServicePair& p : pairs) {
+      Line(what, ServiceLabel(older_, p.oldSlot) + ": " + said(older_, p.oldSlot) + " -> " +
+                     said(newer_, p.newSlot));
+    }
+  }
+
+  void Line(const char* what, const std::string& text) { out_ << what << ": " << text << '\n'; }
+
+  const ChannelDatabase& older_;
+  const ChannelDatabase& newer_;
+  std::ostream& out_;
+  DiffGroups groups_;
+};
+
+void WriteCountLine(const ChannelDiff& diff, std::ostream& out) {
+  const char* section = "";
+  for (const DiffCount& c : DiffCounts(diff)) {
+    const bool first = std::string(section) != c.section;
+    if (first) out << (*section ? "; " : "") << c.section << ":";
+    out << (first ? " " : ", ") << c.count << " " << c.words;
+    section = c.section;
+  }
+  out << '\n';
+}
+
+}  // namespace
+
+void WriteDiffText(const ChannelDiff& diff, const ChannelDatabase& older,
+                   const ChannelDatabase& newer, std::ostream& out) {
+  DiffWriter writer(older, newer, out);
+  writer.Satellites(diff);
+  writer.Transponders(diff);
+  writer.Services(diff);
+  WriteCountLine(diff, out);
+}

@@ -1,0 +1,61 @@
+#include "ui/qt/find_box.h"
+
+#include <QKeyEvent>
+#include <QShortcut>
+
+#include "ui/qt/qt_text.h"
+
+FindBox::FindBox(StringGridView& grid, int column, QWidget& page)
+    : QLineEdit(&grid), grid_(grid), rows_(grid.Grid()), column_(column) {
+  setAccessibleName("Find a channel");
+  setPlaceholderText("Find");
+  setClearButtonEnabled(true);
+  hide();
+  auto* shortcut = new QShortcut(QKeySequence::Find, &page);
+  shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(shortcut, &QShortcut::activated, this, &FindBox::Open);
+  connect(this, &QLineEdit::textEdited, this,
+          [this] { Search(rows_.row, SearchDirection::Forward); });
+}
+
+void FindBox::Open() {
+  Place();
+  show();
+  raise();
+  setFocus();
+  selectAll();
+}
+
+void FindBox::Place() {
+  const int height = sizeHint().height();
+  const QRect area = grid_.viewport()->geometry();
+  setGeometry(area.left() + 4, area.bottom() - height - 4, std::min(220, area.width() - 8), height);
+}
+
+void FindBox::keyPressEvent(QKeyEvent* event) {
+  const bool back = event->modifiers().testFlag(Qt::ShiftModifier);
+  switch (event->key()) {
+    case Qt::Key_Escape:
+      hide();
+      grid_.setFocus();
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      Search(rows_.row + 1, SearchDirection::Forward);
+      return;
+    case Qt::Key_F3:
+      Search(back ? rows_.row - 1 : rows_.row + 1,
+             back ? SearchDirection::Backward : SearchDirection::Forward);
+      return;
+    default:
+      QLineEdit::keyPressEvent(event);
+  }
+}
+
+void FindBox::Search(int from, SearchDirection direction) {
+  const std::optional<int> row = FindRow(rows_, column_, FromQString(text()), from, direction);
+  // Nothing typed is no failed search.
+  const bool missed = !row && !text().isEmpty();
+  setStyleSheet(missed ? "QLineEdit { background: #ffd0d0; }" : "");
+  if (row) grid_.MoveCurrentRowTo(*row);
+}
