@@ -1,16 +1,20 @@
 // Pages painted through the real window: from pressing Open on the largest file to the satellite
-// page, and the transponder page refilled with the longest list a file can give.
+// page, the transponder page refilled with the longest list a file can give, and the channel page
+// refreshed and painted after a click on "Sort by" with 5000 channels listed.
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <QApplication>
+#include <QRadioButton>
 #include <QWindow>
 #include <filesystem>
 #include <fstream>
 
 #include "channelfile/posix_file_system.h"
+#include "channels/qt/channel_page_view.h"
+#include "database/fav_groups.h"
 #include "satellites/qt/satellite_page_view.h"
 #include "shell/qt/main_window.h"
 #include "support/channel_file_builder.h"
@@ -78,6 +82,47 @@ void BM_TransponderPageRefilledAndPainted(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TransponderPageRefilledAndPainted)->Unit(benchmark::kMillisecond);
+
+// 5000 TV services and five full favourite groups.
+ChannelDatabase EveryChannelTv() {
+  ChannelDatabase db = MakeDatabase({.satellites = 80, .transponders = 3500, .services = 5000});
+  for (TService& service : db.Services) service.SetServiceType(kServiceTv);
+  for (int g = 0; g < kFavGroupCount; ++g) {
+    ClearFavGroup(db, g);
+    for (int i = 0; i < TFavGroup::kCapacity; ++i) AddToFavGroup(db, (g * 997 + i * 23) % 5000, g);
+  }
+  return db;
+}
+
+// Clicks alternate between "1-2-3" and the benchmark's sort mode; after each, the event loop paints
+// what the click changed: the grid, the sort choice and the panel.
+void BM_ChannelSortClickToPagePainted(benchmark::State& state) {
+  FakePlatform platform;
+  FakeFileSystem files;
+  files.files["/d/full.vcn"] = MakeChannelFile(EveryChannelTv());
+  MainWindow window(platform, files, SystemPath("/d"));
+  ShowExposed(window);
+  platform.chosenFiles.push_back(std::string("/d/full.vcn"));
+  window.Handle([&window] { window.form().OpenClick(); });
+  window.pages()->setCurrentIndex(TForm1::kChannelsPage);
+  const QList<QRadioButton*> sorts =
+      window.channelPage()->sortChoice()->findChildren<QRadioButton*>();
+  const QList<QRadioButton*> clicked = {sorts.at(static_cast<int>(state.range(0))), sorts.at(0)};
+  for (int i = 0; i < 2; ++i) QApplication::processEvents();
+  int next = 0;
+  for (auto _ : state) {
+    clicked[next++ % 2]->click();
+    QApplication::processEvents();
+  }
+  if (!platform.messages.empty() || window.form().channels.View().count == 0) {
+    state.SkipWithError("the channel page listed nothing");
+  }
+  state.counters["rows"] = window.form().channels.View().count;
+}
+BENCHMARK(BM_ChannelSortClickToPagePainted)
+    ->ArgName("mode")
+    ->DenseRange(1, 7)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

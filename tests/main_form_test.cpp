@@ -88,7 +88,7 @@ TEST_F(MainFormTest, CancelledOpenChangesNothing) {
 
 TEST_F(MainFormTest, SuccessfulOpenShowsTheSatellitePageAndEnablesThePages) {
   form.PageControl1.activePageIndex = 3;
-  form.channelFilter.kind = ChannelFilter::kRadio;
+  form.channels.channelFilter.kind = ChannelFilter::kRadio;
   OpenFile("/data/list.vcn", MakeDatabase({.satellites = 4}));
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_TRUE(form.PageControl1.enabled);
@@ -97,7 +97,7 @@ TEST_F(MainFormTest, SuccessfulOpenShowsTheSatellitePageAndEnablesThePages) {
   EXPECT_EQ(form.StatusBar1.simpleText, "Service DataBase CRC : OK");
   EXPECT_EQ(form.satellites.SatGrid.RowCount(), 5);
   EXPECT_EQ(form.satellites.SatGrid.Cell(1, 2), "Sat 2");
-  EXPECT_EQ(form.channelFilter.kind, ChannelFilter::kTv);
+  EXPECT_EQ(form.channels.channelFilter.kind, ChannelFilter::kTv);
 
   // The next dialog starts in the opened file's folder.
   form.OpenClick();

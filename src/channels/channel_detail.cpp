@@ -13,8 +13,10 @@ void StoreInRange(int value, int highest, Setter store) {
 }  // namespace
 
 void ApplyChannelDetail(TService& service, const ChannelDetail& detail) {
-  service.SetName(detail.name);
-  service.SetProvider(detail.provider);
+  // A text shown from the record and left alone is not rewritten: one that fills its field without
+  // a terminator would lose its last byte, and the bytes after a terminator would be cleared.
+  if (detail.name != service.Name()) service.SetName(detail.name);
+  if (detail.provider != service.Provider()) service.SetProvider(detail.provider);
   service.SetServiceType(detail.radio ? kServiceRadio : kServiceTv);
   StoreInRange(detail.serviceId, std::numeric_limits<std::uint16_t>::max(),
                [&](std::uint16_t v) { service.SetServiceId(v); });

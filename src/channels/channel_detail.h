@@ -21,6 +21,7 @@ struct ChannelDetail {
 constexpr int kMaxPid = 8191;
 
 // Writes name, provider, type, service ID, the three PIDs and the Scrambled bit; every other byte
-// of the record, the other flag bits among them, stays. A PID outside 0 .. 8191 or a service ID
+// of the record, the other flag bits among them, stays. A name or provider equal to the stored
+// text keeps its field byte for byte. A PID outside 0 .. 8191 or a service ID
 // outside 0 .. 65535 leaves that field as it was rather than storing a wrapped value.
 void ApplyChannelDetail(TService& service, const ChannelDetail& detail);

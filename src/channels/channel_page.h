@@ -1,25 +1,90 @@
 #pragma once
 
-#include <array>
+// The "Edit Channels" page: the filter controls, the channel grid with its pop-up menu, and the
+// "Channel Edit" panel beside it. The grid lists the ChannelView, which every change on the page
+// rebuilds from scratch; the panel always shows the service of the grid's current row and is
+// written to the database only by "Apply Changes".
 
+#include <array>
+#include <memory>
+
+#include "channels/channel_filter.h"
+#include "channels/channel_view.h"
 #include "database/channel_database.h"
 #include "ui/controls.h"
 
-// The "Edit Channels" page. So far it holds its grid and pop-up menu and keeps the favourites in
-// line whenever it is shown; the channel view and the panel are still to come.
 class ChannelPage {
  public:
   explicit ChannelPage(ChannelDatabase& db);
+
+  // The filters: what the grid lists and in which order.
+  RadioGroup RadioGroup7;  // "Tv or Radio"
+  ComboBox ComboBox2;      // "Sat Sort", pick-only
+  RadioGroup RadioGroup8;  // "Sort by"
+  ComboBox ComboBox3;      // "Additional List", pick-only
 
   StringGrid ChGrid{8, 1};
   MenuItem Lock;
   std::array<MenuItem, 5> Fav;  // "Add to/Remove from Fav1" .. Fav5
   MenuItem DeleteCh;
 
+  // The "Channel Edit" panel.
+  GroupBox GroupBox7;
+  Edit chName;
+  Edit proName;
+  MaskEdit serID;
+  MaskEdit vPid;
+  MaskEdit aPid;
+  MaskEdit pcrPid;
+  RadioGroup RadioGroup9;   // "Type"
+  RadioGroup RadioGroup10;  // "CA Flag"
+  StaticText StaticText3;   // the service's satellite
+  StaticText StaticText4;   // the service's transponder
+  Button SpeedButton8;      // "Apply Changes"
+
+  // What the grid shows; every successful open puts it back to its start (ResetChannelView).
+  ChannelFilter channelFilter;
+  const ChannelView& View() const { return *view_; }
+
   // Row 0 of the grid: "Num.", "Name", "Lock", "Fav 1" .. "Fav 5".
   void WriteHeaderTexts();
+
+  // Reconciles the favourites, rebuilds the view, fills the filter controls, selects their
+  // entries and fills the grid, in this order. Leaves row 1 current when the view has rows.
   void RefreshChannelPage();
+  void FillChannelFilterControls();
+  void SelectChannelFilterEntries();
+  void FillChannelGrid();
+
+  // The filter handlers; each ends with a refresh and hands the grid the focus.
+  void RadioGroup7Click();
+  void ComboBox2Change();
+  void RadioGroup8Click();
+  void ComboBox3Change();
+
+  // Loads the panel from the service of the grid's current row.
+  void ShowChannelDetail();
+  // The grid is painted: the panel shows the current row again, unapplied edits are dropped.
+  void ChGridDrawCell();
+  // Whether the cell carries a tick: "Lock" for a locked service, "Fav 1" .. "Fav 5" for a member
+  // of that group. Never the header, "Num." or "Name", nor anything while the grid is not filled.
+  bool ChGridCellTicked(int col, int row) const;
+  bool ChGridSelectCell(int col, int row);
+  // Both wheel directions.
+  void ChGridMouseWheelDown();
+  // "Apply Changes": writes the panel into the service of the current row and refreshes. Throws,
+  // before anything is stored, ConversionError for the first number box (service ID, video,
+  // audio, PCR PID) that does not hold a number and RangeError for a service ID past 65535.
+  void SpeedButton8Click();
 
  private:
+  // The service slot shown in grid row, or -1 for a row the view does not fill.
+  int SlotInRow(int row) const;
+  void ClearChannelDetail();
+  void SetMenuEnabled(bool enabled);
+  void RefreshAndFocusGrid();
+
   ChannelDatabase& db_;
+  // Thousands of slots and four choice lists: kept off the stack of whoever holds the page.
+  std::unique_ptr<ChannelView> view_ = std::make_unique<ChannelView>();
 };

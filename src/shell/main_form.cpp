@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "channelfile/save_channel_file.h"
+#include "channels/channel_filter.h"
 #include "database/fav_groups.h"
 
 TForm1::TForm1(Platform& platform, FileSystem& files, const SystemPath& currentDirectory)
@@ -38,7 +39,7 @@ void TForm1::OpenClick() {
   history.Reset(*database);
 
   Path.path = session.paths.FilePath;
-  ResetChannelView(channelFilter);
+  ResetChannelView(channels.channelFilter);
   PageControl1.activePageIndex = kSatellitesPage;
   PageControl1Change();
   PageControl1.enabled = true;

@@ -11,7 +11,6 @@
 #include "channelfile/file_system.h"
 #include "channelfile/notifications.h"
 #include "channelfile/open_channel_file.h"
-#include "channels/channel_filter.h"
 #include "channels/channel_page.h"
 #include "database/channel_database.h"
 #include "history/edit_history.h"
@@ -43,7 +42,6 @@ class TForm1 : private StatusSink {
   // The pages and the state the window keeps for them.
   std::unique_ptr<ChannelDatabase> database = std::make_unique<ChannelDatabase>();
   ChannelFileSession session;
-  ChannelFilter channelFilter;
   SatellitePage satellites{*database};
   TransponderPage transponders{*database};
   ChannelPage channels{*database};

@@ -21,9 +21,10 @@ const std::string& StringGrid::Cell(int col, int r) const {
   return cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)];
 }
 
-void StringGrid::SetCell(int col, int r, std::string text) {
+void StringGrid::SetCell(int col, int r, std::string_view text) {
   if (r < 0 || r >= RowCount() || col < 0 || col >= ColCount()) return;
-  cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)] = std::move(text);
+  std::string& cell = cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)];
+  if (cell != text) cell.assign(text);
 }
 
 bool StringGrid::SelectRow(int r) {

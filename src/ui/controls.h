@@ -5,6 +5,7 @@
 // the user does back into it before they call a handler.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "channelfile/system_path.h"
@@ -117,7 +118,9 @@ struct StringGrid : Control {
   int RowCount() const { return static_cast<int>(cells_.size()); }
   void SetRowCount(int rows);
   const std::string& Cell(int col, int row) const;
-  void SetCell(int col, int row, std::string text);
+  // Assigns in place, and only a text that differs, so refilling thousands of rows costs little
+  // more than reading them.
+  void SetCell(int col, int row, std::string_view text);
   // Makes row current and the only selected row, as code does. True when the current row moved,
   // which the grid reports to the page as a click.
   bool SelectRow(int row);

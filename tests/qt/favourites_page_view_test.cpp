@@ -3,15 +3,12 @@
 
 #include "operations/qt/favourites_page_view.h"
 
-#include <QAccessible>
 #include <QtTest>
 
 #include "database/fav_groups.h"
+#include "qt/page_view_fixture.h"
 #include "qt/widget_actions.h"
-#include "shell/qt/main_window.h"
 #include "support/channel_file_builder.h"
-#include "support/fake_file_system.h"
-#include "support/fake_platform.h"
 
 namespace {
 
@@ -23,34 +20,15 @@ QStringList Members(StringGridView* grid) {
   return names;
 }
 
-QString SpokenName(QWidget* widget) {
-  return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
-}
-
 }  // namespace
 
-class FavouritesPageViewTest : public QObject {
+class FavouritesPageViewTest : public QObject, private PageViewFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<FakePlatform> platform;
-  std::unique_ptr<FakeFileSystem> files;
-  std::unique_ptr<MainWindow> window;
-
   FavouritesPageView* page() { return window->favouritesPage(); }
   StringGridView* grid() { return page()->grid(); }
-  ChannelDatabase& db() { return *window->form().database; }
-
-  void Open(const std::string& path) {
-    platform->chosenFiles.push_back(path);
-    QTest::mouseClick(window->openButton(), Qt::LeftButton);
-    QVERIFY(platform->messages.empty());
-  }
-  void ShowThePage() {
-    QTabBar* tabs = window->pages()->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
-    QCOMPARE(window->pages()->currentWidget(), page());
-  }
+  void ShowThePage() { ShowPage(3, page()); }
   void SelectRows(int top, int bottom) {
     ClickRow(grid(), top);
     ClickRow(grid(), bottom, Qt::ShiftModifier);
@@ -58,14 +36,11 @@ class FavouritesPageViewTest : public QObject {
 
  private slots:
   void init() {
-    platform = std::make_unique<FakePlatform>();
-    files = std::make_unique<FakeFileSystem>();
+    Reset();
     ChannelDatabase built = MakeDatabase({.services = 20});
     for (int slot : {0, 1, 2, 3}) AddToFavGroup(built, slot, 1);  // A, B, C, D in "Fav 2"
     files->files[kFile] = MakeChannelFile(built);
-    window = std::make_unique<MainWindow>(*platform, *files, SystemPath("/home/user"));
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    StartWindow();
     Open(kFile);
     ShowThePage();
     ClickItem(page()->groupChoice(), 1);

@@ -3,14 +3,11 @@
 
 #include "transponders/qt/transponder_page_view.h"
 
-#include <QAccessible>
 #include <QtTest>
 
+#include "qt/page_view_fixture.h"
 #include "qt/widget_actions.h"
-#include "shell/qt/main_window.h"
 #include "support/channel_file_builder.h"
-#include "support/fake_file_system.h"
-#include "support/fake_platform.h"
 #include "ui/qt/link_label.h"
 
 namespace {
@@ -23,10 +20,6 @@ QStringList Frequencies(StringGridView* grid) {
   return shown;
 }
 
-QString SpokenName(QWidget* widget) {
-  return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
-}
-
 QList<int> SelectedRows(StringGridView* grid) {
   QList<int> rows;
   for (const QModelIndex& index : grid->selectionModel()->selectedRows()) rows << index.row();
@@ -36,28 +29,13 @@ QList<int> SelectedRows(StringGridView* grid) {
 
 }  // namespace
 
-class TransponderPageViewTest : public QObject {
+class TransponderPageViewTest : public QObject, private PageViewFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<FakePlatform> platform;
-  std::unique_ptr<FakeFileSystem> files;
-  std::unique_ptr<MainWindow> window;
-
   TransponderPageView* page() { return window->transponderPage(); }
   StringGridView* grid() { return page()->grid(); }
-  ChannelDatabase& db() { return *window->form().database; }
-
-  void Open(const std::string& path) {
-    platform->chosenFiles.push_back(path);
-    QTest::mouseClick(window->openButton(), Qt::LeftButton);
-    QVERIFY(platform->messages.empty());
-  }
-  void ShowThePage() {
-    QTabBar* tabs = window->pages()->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-    QCOMPARE(window->pages()->currentWidget(), page());
-  }
+  void ShowThePage() { ShowPage(1, page()); }
   // Picks satellite slot i from the drop-down with the keyboard, as a user without a mouse does.
   void Choose(int satellite) {
     QComboBox* choice = page()->satelliteChoice();
@@ -67,12 +45,9 @@ class TransponderPageViewTest : public QObject {
 
  private slots:
   void init() {
-    platform = std::make_unique<FakePlatform>();
-    files = std::make_unique<FakeFileSystem>();
+    Reset();
     files->files[kFile] = MakeChannelFile(MakeDatabase({.satellites = 3, .transponders = 10}));
-    window = std::make_unique<MainWindow>(*platform, *files, SystemPath("/home/user"));
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    StartWindow();
   }
 
   void cleanup() { window.reset(); }

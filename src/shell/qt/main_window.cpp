@@ -3,19 +3,18 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "channels/qt/channel_page_view.h"
 #include "operations/qt/favourites_page_view.h"
 #include "satellites/qt/satellite_page_view.h"
 #include "shell/qt/logo_band.h"
 #include "transponders/qt/transponder_page_view.h"
 #include "ui/qt/control_rendering.h"
 #include "ui/qt/qt_text.h"
-#include "ui/qt/string_grid_view.h"
 
 // The pictures live in a static library; its resources have to be pulled in by name.
 static void LoadResources() {
@@ -78,17 +77,6 @@ void MainWindow::BuildFileGroup() {
           [this] { Handle([this] { form_.SpeedButton9Click(); }); });
 }
 
-StringGridView* MainWindow::AddGridPage(StringGrid& grid) {
-  auto* page = new QWidget;
-  auto* view = new StringGridView(grid, page);
-  auto* layout = new QHBoxLayout(page);
-  layout->setContentsMargins(6, 6, 6, 6);
-  layout->addWidget(view, 0, Qt::AlignLeft);
-  view->setFixedWidth(view->horizontalHeader()->length() + 2 * view->frameWidth() + 20);
-  pages_->addTab(page, {});
-  return view;
-}
-
 void MainWindow::BuildPages() {
   pages_ = new QTabWidget(this);
   pages_->setGeometry(0, 152, 697, 521);
@@ -96,14 +84,23 @@ void MainWindow::BuildPages() {
   pages_->addTab(satellitePage_, {});
   transponderPage_ = new TransponderPageView(form_.transponders, *this);
   pages_->addTab(transponderPage_, {});
-  // The channel page shows its grid until its own view takes its place.
-  pendingPageGrids_ = {AddGridPage(form_.channels.ChGrid)};
+  channelPage_ = new ChannelPageView(form_.channels, *this);
+  pages_->addTab(channelPage_, {});
   favouritesPage_ = new FavouritesPageView(form_.favourites, *this);
   pages_->addTab(favouritesPage_, {});
   connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
     form_.PageControl1.activePageIndex = index;
     Handle([this] { form_.PageControl1Change(); });
   });
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The window never changes its size, and so neither do its pages. A page of fixed size keeps a
+  // change inside it, a label's new text say, from laying out the page control again, which
+  // would repaint the whole page at every move of a grid's current row.
+  const QSize page = pages_->currentWidget()->size();
+  for (int i = 0; i < pages_->count(); ++i) pages_->widget(i)->setFixedSize(page);
 }
 
 void MainWindow::BuildStatusBar() {
@@ -130,14 +127,17 @@ void MainWindow::BuildShortcuts() {
 }
 
 void MainWindow::RenderAll() {
-  path_->setText(ToQString(form_.Path.path));
+  // Only what changed is set: a widget given its own text again repaints all the same, and after
+  // every handler that would repaint the whole window.
+  if (const QString path = ToQString(form_.Path.path); path_->text() != path) path_->setText(path);
   ::Render(*open_, form_.Open);
   ::Render(*save_, form_.Save);
   ::Render(*help_, form_.SpeedButton9);
   {
     const QSignalBlocker blocker(pages_);
     for (int i = 0; i < pages_->count(); ++i) {
-      pages_->setTabText(i, ToQString(form_.PageControl1.pages[static_cast<std::size_t>(i)]));
+      const QString caption = ToQString(form_.PageControl1.pages[static_cast<std::size_t>(i)]);
+      if (pages_->tabText(i) != caption) pages_->setTabText(i, caption);
     }
     pages_->setCurrentIndex(form_.PageControl1.activePageIndex);
     pages_->setEnabled(form_.PageControl1.enabled);
@@ -145,8 +145,8 @@ void MainWindow::RenderAll() {
   status_->setText(ToQString(form_.StatusBar1.simpleText));
   satellitePage_->Render();
   transponderPage_->Render();
+  channelPage_->Render();
   favouritesPage_->Render();
-  for (StringGridView* grid : pendingPageGrids_) grid->Render();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

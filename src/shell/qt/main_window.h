@@ -10,9 +10,9 @@
 #include "shell/main_form.h"
 #include "ui/qt/view_host.h"
 
+class ChannelPageView;
 class FavouritesPageView;
 class SatellitePageView;
-class StringGridView;
 class TransponderPageView;
 
 // The editor's window: caption and logo bands, the file group, the four pages and the status bar,
@@ -42,12 +42,14 @@ class MainWindow : public QWidget, public ViewHost {
   QLineEdit* pathBox() const { return path_; }
   QLabel* statusText() const { return status_; }
   SatellitePageView* satellitePage() const { return satellitePage_; }
+  ChannelPageView* channelPage() const { return channelPage_; }
   TransponderPageView* transponderPage() const { return transponderPage_; }
   FavouritesPageView* favouritesPage() const { return favouritesPage_; }
 
  protected:
   // Edits not saved are not lost by closing: the user is asked first.
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void BuildBands();
@@ -55,7 +57,6 @@ class MainWindow : public QWidget, public ViewHost {
   void BuildPages();
   void BuildStatusBar();
   void BuildShortcuts();
-  StringGridView* AddGridPage(StringGrid& grid);
 
   TForm1 form_;
   QLineEdit* path_ = nullptr;
@@ -65,7 +66,7 @@ class MainWindow : public QWidget, public ViewHost {
   QTabWidget* pages_ = nullptr;
   QLabel* status_ = nullptr;
   SatellitePageView* satellitePage_ = nullptr;
+  ChannelPageView* channelPage_ = nullptr;
   TransponderPageView* transponderPage_ = nullptr;
   FavouritesPageView* favouritesPage_ = nullptr;
-  std::vector<StringGridView*> pendingPageGrids_;
 };

@@ -7,7 +7,7 @@ PopupMenu::PopupMenu(QWidget& owner, std::vector<Entry> entries) : entries_(std:
   for (const Entry& entry : entries_) {
     auto* action = new QAction(&owner);
     action->setShortcutContext(Qt::WidgetShortcut);
-    QObject::connect(action, &QAction::triggered, &owner, entry.handler);
+    if (entry.handler) QObject::connect(action, &QAction::triggered, &owner, entry.handler);
     owner.addAction(action);
     actions_.push_back(action);
   }

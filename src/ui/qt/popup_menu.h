@@ -13,7 +13,7 @@ class PopupMenu {
  public:
   struct Entry {
     const MenuItem& item;
-    std::function<void()> handler;
+    std::function<void()> handler;  // none: the entry is shown and does nothing yet
   };
 
   PopupMenu(QWidget& owner, std::vector<Entry> entries);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "ui/controls.h"
 
@@ -12,6 +15,14 @@ class StringGridModel : public QAbstractTableModel {
  public:
   explicit StringGridModel(const StringGrid& grid, QObject* parent = nullptr);
 
+  // Whether a cell carries a mark (a tick, painted by TickDelegate).
+  static constexpr int kMarkRole = Qt::UserRole + 1;
+  // What a cell's mark says, for a screen reader: "Locked", say, or an empty text for a cell
+  // without a mark. Rows are counted as the grid counts them, the header row being row 0.
+  using MarkText = std::function<QString(int col, int row)>;
+  // The model answers kMarkRole, and Qt::AccessibleTextRole with the mark's text, from marks.
+  void SetMarks(MarkText marks) { marks_ = std::move(marks); }
+
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -21,7 +32,11 @@ class StringGridModel : public QAbstractTableModel {
   void Refresh();
 
  private:
+  std::vector<std::string> HeaderTexts() const;
+
   const StringGrid& grid_;
+  MarkText marks_;
   int shownRows_ = 0;
   int shownColumns_ = 0;
+  std::vector<std::string> shownHeader_;
 };

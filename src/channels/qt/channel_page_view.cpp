@@ -1,0 +1,192 @@
+#include "channels/qt/channel_page_view.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "ui/qt/control_rendering.h"
+#include "ui/qt/qt_text.h"
+#include "ui/qt/tick_delegate.h"
+
+namespace {
+
+constexpr int kLockColumn = 2;
+
+// What a screen reader says for a tick: "Locked" in the "Lock" column, "In Fav 2" in "Fav 2".
+QString MarkText(int col) {
+  return col == kLockColumn ? QStringLiteral("Locked") : QStringLiteral("In Fav %1").arg(col - 2);
+}
+
+}  // namespace
+
+ChannelPageView::ChannelPageView(ChannelPage& page, ViewHost& host, QWidget* parent)
+    : QWidget(parent), page_(page), host_(host) {
+  BuildGrid();
+  auto* body = new QHBoxLayout;
+  body->addWidget(grid_);
+  body->addWidget(BuildPanel(), 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 6, 6, 6);
+  layout->addLayout(BuildFilters());
+  layout->addLayout(body, 1);
+  Render();
+}
+
+QLayout* ChannelPageView::BuildFilters() {
+  kind_ = new RadioGroupBox(page_.RadioGroup7, this);
+  kind_->onClick = [this] { host_.Handle([this] { page_.RadioGroup7Click(); }); };
+  sort_ = new RadioGroupBox(page_.RadioGroup8, this);
+  sort_->onClick = [this] { host_.Handle([this] { page_.RadioGroup8Click(); }); };
+  auto* lists = new QVBoxLayout;
+  lists->setSpacing(2);
+  lists->addWidget(
+      CaptionedChoice("Sat Sort", satellite_, page_.ComboBox2, &ChannelPage::ComboBox2Change));
+  lists->addWidget(CaptionedChoice("Additional List", additional_, page_.ComboBox3,
+                                   &ChannelPage::ComboBox3Change));
+  auto* filters = new QHBoxLayout;
+  filters->addWidget(kind_);
+  filters->addWidget(sort_);
+  filters->addLayout(lists, 1);
+  return filters;
+}
+
+QWidget* ChannelPageView::CaptionedChoice(const QString& caption, QComboBox*& box,
+                                          ComboBox& control, void (ChannelPage::*handler)()) {
+  auto* frame = new QWidget(this);
+  auto* label = new QLabel(caption, frame);
+  // Not editable: the handlers act on a chosen entry, never on typed text.
+  box = new QComboBox(frame);
+  box->setAccessibleName(caption);
+  label->setBuddy(box);
+  connect(box, &QComboBox::activated, this, [this, &control, handler](int index) {
+    control.itemIndex = index;
+    host_.Handle([this, handler] { (page_.*handler)(); });
+  });
+  auto* layout = new QHBoxLayout(frame);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(label);
+  layout->addWidget(box, 1);
+  return frame;
+}
+
+void ChannelPageView::BuildGrid() {
+  grid_ = new StringGridView(page_.ChGrid, this);
+  grid_->setAccessibleName("Channels");
+  QFont bold = grid_->font();
+  bold.setBold(true);
+  grid_->setFont(bold);
+  grid_->horizontalHeader()->setFont(bold);
+  // A long name is cut at the cell's edge; working out an elision for every cell painted would
+  // cost more than the rest of its drawing.
+  grid_->setTextElideMode(Qt::ElideNone);
+  grid_->setItemDelegate(new TickDelegate(grid_));
+  grid_->Model().SetMarks([this](int col, int row) {
+    return page_.ChGridCellTicked(col, row) ? MarkText(col) : QString();
+  });
+  grid_->setFixedWidth(grid_->horizontalHeader()->length() + 2 * grid_->frameWidth() +
+                       grid_->verticalScrollBar()->sizeHint().width());
+
+  grid_->onSelectCell = [this](int col, int row) {
+    host_.HandleBeforeChange([this, col, row] { page_.ChGridSelectCell(col, row); });
+  };
+  grid_->onMoved = [this] { host_.Handle([this] { page_.ChGridDrawCell(); }); };
+  grid_->onWheel = [this] { host_.Handle([this] { page_.ChGridMouseWheelDown(); }); };
+
+  // Lock, Fav1 .. Fav5 and DeleteCh act on the selected rows; their handlers come with the
+  // channel operations.
+  std::vector<PopupMenu::Entry> entries = {{page_.Lock, {}}};
+  for (const MenuItem& fav : page_.Fav) entries.push_back({fav, {}});
+  entries.push_back({page_.DeleteCh, {}});
+  menu_ = std::make_unique<PopupMenu>(*grid_, std::move(entries));
+}
+
+QWidget* ChannelPageView::Labelled(const QString& label, MaskedLineEdit* box) {
+  auto* frame = new QWidget(panel_);
+  auto* caption = new QLabel(label, frame);
+  caption->setBuddy(box);
+  box->setParent(frame);
+  box->setAccessibleName(label.trimmed().chopped(1).trimmed());
+  auto* layout = new QVBoxLayout(frame);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(1);
+  layout->addWidget(caption);
+  layout->addWidget(box);
+  return frame;
+}
+
+QWidget* ChannelPageView::BuildPanel() {
+  panel_ = new QGroupBox(this);
+  name_ = new MaskedLineEdit(page_.chName);
+  provider_ = new MaskedLineEdit(page_.proName);
+  serviceId_ = new MaskedLineEdit(page_.serID, page_.serID.mask);
+  videoPid_ = new MaskedLineEdit(page_.vPid, page_.vPid.mask);
+  audioPid_ = new MaskedLineEdit(page_.aPid, page_.aPid.mask);
+  pcrPid_ = new MaskedLineEdit(page_.pcrPid, page_.pcrPid.mask);
+  type_ = new RadioGroupBox(page_.RadioGroup9, panel_);
+  caFlag_ = new RadioGroupBox(page_.RadioGroup10, panel_);
+
+  // Where the service is received: read-only, centred in a panel of its own.
+  auto* location = new QFrame(panel_);
+  location->setFrameShape(QFrame::StyledPanel);
+  satelliteText_ = new QLabel(location);
+  transponderText_ = new QLabel(location);
+  auto* locationLayout = new QVBoxLayout(location);
+  locationLayout->setContentsMargins(4, 4, 4, 4);
+  for (QLabel* text : {satelliteText_, transponderText_}) {
+    // Receiver text, never markup.
+    text->setTextFormat(Qt::PlainText);
+    text->setAlignment(Qt::AlignCenter);
+    locationLayout->addWidget(text);
+  }
+
+  apply_ = new QPushButton(panel_);
+  apply_->setMinimumHeight(30);
+  connect(apply_, &QPushButton::clicked, this,
+          [this] { host_.Handle([this] { page_.SpeedButton8Click(); }); });
+
+  auto* numbers = new QGridLayout;
+  numbers->addWidget(Labelled("Service ID : ", serviceId_), 0, 0);
+  numbers->addWidget(Labelled("Video Pid : ", videoPid_), 0, 1);
+  numbers->addWidget(Labelled("Audio Pid : ", audioPid_), 1, 0);
+  numbers->addWidget(Labelled("PCR Pid : ", pcrPid_), 1, 1);
+
+  auto* layout = new QVBoxLayout(panel_);
+  layout->setContentsMargins(8, 14, 8, 8);
+  layout->addWidget(Labelled("Channel Name : ", name_));
+  layout->addWidget(Labelled("Provider Name : ", provider_));
+  layout->addLayout(numbers);
+  layout->addWidget(type_);
+  layout->addWidget(caFlag_);
+  layout->addWidget(location);
+  layout->addStretch(1);
+  layout->addWidget(apply_);
+  return panel_;
+}
+
+void ChannelPageView::Render() {
+  // The reload reads the database and never changes it, so it needs no handler boundary.
+  if (isVisible()) page_.ChGridDrawCell();
+  grid_->Render();
+  if (page_.ChGrid.takesFocus && isVisible()) {
+    grid_->setFocus();
+    page_.ChGrid.takesFocus = false;
+  }
+  kind_->Render();
+  sort_->Render();
+  ::Render(*satellite_, page_.ComboBox2);
+  ::Render(*additional_, page_.ComboBox3);
+  menu_->Render();
+
+  ::Render(*panel_, page_.GroupBox7);
+  for (MaskedLineEdit* box : {name_, provider_, serviceId_, videoPid_, audioPid_, pcrPid_}) {
+    box->Render();
+  }
+  type_->Render();
+  caFlag_->Render();
+  ::Render(*satelliteText_, page_.StaticText3);
+  ::Render(*transponderText_, page_.StaticText4);
+  ::Render(*apply_, page_.SpeedButton8);
+}
