@@ -11,6 +11,7 @@
 #include "channels/build_channel_view.h"
 #include "channels/channel_page.h"
 #include "database/fav_groups.h"
+#include "support/fake_platform.h"
 #include "support/random_database.h"
 
 namespace {
@@ -90,7 +91,8 @@ void BM_ChannelPageRefreshModel(benchmark::State& state) {
 
 void BM_RefreshChannelPage(benchmark::State& state) {
   const auto db = FullList(static_cast<Shown>(state.range(1)));
-  ChannelPage page(*db);
+  FakePlatform platform;
+  ChannelPage page(*db, platform);
   page.channelFilter = FilterOf(state, *db);
   for (auto _ : state) {
     page.RefreshChannelPage();

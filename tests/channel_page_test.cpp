@@ -9,6 +9,7 @@
 
 #include "database/fav_groups.h"
 #include "support/channel_file_builder.h"
+#include "support/fake_platform.h"
 #include "ui/integer_text.h"
 
 namespace {
@@ -93,7 +94,8 @@ class ChannelPageTest : public ::testing::Test {
   }
 
   std::unique_ptr<ChannelDatabase> db = std::make_unique<ChannelDatabase>();
-  ChannelPage page{*db};
+  FakePlatform platform;
+  ChannelPage page{*db, platform};
 };
 
 using Texts = std::vector<std::string>;

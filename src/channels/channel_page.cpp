@@ -88,14 +88,15 @@ int EntryOf(const List& list, Matches matches) {
 
 }  // namespace
 
-ChannelPage::ChannelPage(ChannelDatabase& db)
+ChannelPage::ChannelPage(ChannelDatabase& db, Platform& platform)
     : chName(TextBox(static_cast<int>(TService::kMaxNameLength))),
       proName(TextBox(static_cast<int>(TService::kMaxProviderLength))),
       serID(NumberBox(5)),
       vPid(NumberBox(4)),
       aPid(NumberBox(4)),
       pcrPid(NumberBox(4)),
-      db_(db) {
+      db_(db),
+      platform_(platform) {
   RadioGroup7.caption = "Tv or Radio";
   RadioGroup7.items = {"Tv", "Radio"};
   RadioGroup7.columns = 2;

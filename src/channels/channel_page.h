@@ -7,15 +7,18 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "channels/channel_filter.h"
 #include "channels/channel_view.h"
 #include "database/channel_database.h"
 #include "ui/controls.h"
+#include "ui/platform.h"
 
 class ChannelPage {
  public:
-  explicit ChannelPage(ChannelDatabase& db);
+  // The platform runs the chooser a new channel needs and shows the page's one message.
+  ChannelPage(ChannelDatabase& db, Platform& platform);
 
   // The filters: what the grid lists and in which order.
   RadioGroup RadioGroup7;  // "Tv or Radio"
@@ -44,6 +47,10 @@ class ChannelPage {
 
   // What the grid shows; every successful open puts it back to its start (ResetChannelView).
   ChannelFilter channelFilter;
+  // The rows of the grid's selection when the grid last reported a click; none at start.
+  StringGrid::Selection clickSelection{0, 0};
+  // The transponder the chooser of the last Insert handed back, or -1.
+  int ChooserResult = -1;
   const ChannelView& View() const { return *view_; }
 
   // Row 0 of the grid: "Num.", "Name", "Lock", "Fav 1" .. "Fav 5".
@@ -77,14 +84,39 @@ class ChannelPage {
   // audio, PCR PID) that does not hold a number and RangeError for a service ID past 65535.
   void SpeedButton8Click();
 
+  // The channel operations on the selected rows. Ctrl+A selects every row; Up and Down load the
+  // panel before the grid moves; Insert adds a channel through the chooser while the view lists
+  // every service of its kind in list order.
+  void ChGridKeyDown(int key, ShiftState shift = {});
+  // "Lock/Unlock Selected" (Ctrl+L): each selected channel flips on its own.
+  void LockClick();
+  // "Add to/Remove from Fav1" .. Fav5 (Ctrl+F1 .. Ctrl+F5), group 0 to 4: members leave, the
+  // others join at the group's end while it has room.
+  void FavClick(int group);
+  // "Delete Selected" (Del).
+  void DeleteChClick();
+  // The user finished a selection, or the current row moved: the selection is recorded.
+  void ChGridClick();
+  // A row was dragged by its number cell onto another: the recorded selection moves there.
+  void ChGridRowMoved(int fromIndex, int toIndex);
+
  private:
   // The service slot shown in grid row, or -1 for a row the view does not fill.
   int SlotInRow(int row) const;
   void ClearChannelDetail();
   void SetMenuEnabled(bool enabled);
   void RefreshAndFocusGrid();
+  // The service slots of rows top to bottom.
+  std::vector<int> SlotsInRows(int top, int bottom) const;
+  // Makes row current as code does, which the grid reports as a click when the row moves.
+  void MoveCurrentRow(int row);
+  // After an operation on rows top to bottom: the page refreshed, the first of them current and
+  // all of them selected again.
+  void RestoreRows(int top, int bottom);
+  void InsertChannel();
 
   ChannelDatabase& db_;
+  Platform& platform_;
   // Thousands of slots and four choice lists: kept off the stack of whoever holds the page.
   std::unique_ptr<ChannelView> view_ = std::make_unique<ChannelView>();
 };

@@ -7,7 +7,10 @@
 #include "database/fav_groups.h"
 
 TForm1::TForm1(Platform& platform, FileSystem& files, const SystemPath& currentDirectory)
-    : favourites(*database, platform), platform_(platform), files_(files) {
+    : channels(*database, platform),
+      favourites(*database, platform),
+      platform_(platform),
+      files_(files) {
   Open.caption = "Open";
   Save.caption = "Save";
   SpeedButton9.caption = "Help";

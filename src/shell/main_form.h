@@ -44,7 +44,7 @@ class TForm1 : private StatusSink {
   ChannelFileSession session;
   SatellitePage satellites{*database};
   TransponderPage transponders{*database};
-  ChannelPage channels{*database};
+  ChannelPage channels;       // made with the platform, which runs its chooser
   FavouritesPage favourites;  // made with the platform, which shows its messages
   SystemPath HelpFilePath;
   // Every edit the handlers make, for undo and redo and for knowing what is not saved.

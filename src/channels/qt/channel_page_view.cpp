@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/qt/control_rendering.h"
+#include "ui/qt/find_box.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/tick_delegate.h"
 
@@ -94,12 +95,24 @@ void ChannelPageView::BuildGrid() {
   };
   grid_->onMoved = [this] { host_.Handle([this] { page_.ChGridDrawCell(); }); };
   grid_->onWheel = [this] { host_.Handle([this] { page_.ChGridMouseWheelDown(); }); };
+  grid_->onKeyDown = [this](int key, ShiftState shift) {
+    host_.Handle([this, key, shift] { page_.ChGridKeyDown(key, shift); });
+  };
+  grid_->onClick = [this] { host_.Handle([this] { page_.ChGridClick(); }); };
+  grid_->onRowMoved = [this](int from, int to) {
+    host_.Handle([this, from, to] { page_.ChGridRowMoved(from, to); });
+  };
+  new FindBox(*grid_, 1, *this);
 
-  // Lock, Fav1 .. Fav5 and DeleteCh act on the selected rows; their handlers come with the
-  // channel operations.
-  std::vector<PopupMenu::Entry> entries = {{page_.Lock, {}}};
-  for (const MenuItem& fav : page_.Fav) entries.push_back({fav, {}});
-  entries.push_back({page_.DeleteCh, {}});
+  const auto handled = [this](const std::function<void()>& handler) {
+    return [this, handler] { host_.Handle(handler); };
+  };
+  std::vector<PopupMenu::Entry> entries = {{page_.Lock, handled([this] { page_.LockClick(); })}};
+  for (int g = 0; g < static_cast<int>(page_.Fav.size()); ++g) {
+    entries.push_back(
+        {page_.Fav[static_cast<std::size_t>(g)], handled([this, g] { page_.FavClick(g); })});
+  }
+  entries.push_back({page_.DeleteCh, handled([this] { page_.DeleteChClick(); })});
   menu_ = std::make_unique<PopupMenu>(*grid_, std::move(entries));
 }
 
