@@ -6,9 +6,11 @@
 #include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QTabBar>
+#include <QTimer>
 #include <QtTest>
 
 #include "database/fav_groups.h"
+#include "operations/qt/chooser_dialog.h"
 #include "qt/page_view_fixture.h"
 #include "qt/widget_actions.h"
 #include "support/channel_file_builder.h"
@@ -50,6 +52,12 @@ class ChannelPageViewTest : public QObject, private PageViewFixture {
   QStringList Names() {
     QStringList names;
     for (int row = 0; row < grid()->model()->rowCount(); ++row) names << Cell(grid(), row, 1);
+    return names;
+  }
+  // The names without the "$ " or blank mark before them.
+  QStringList BareNames() {
+    QStringList names;
+    for (const QString& name : Names()) names << name.mid(2);
     return names;
   }
 
@@ -204,6 +212,52 @@ class ChannelPageViewTest : public QObject, private PageViewFixture {
     QVERIFY(!page()->applyButton()->isEnabled());
     QCOMPARE(page()->nameBox()->text(), QString());
     QCOMPARE(page()->serviceIdBox()->text(), QString("00000"));
+  }
+
+  void rowOperationsThroughKeysMenuAndDragThenSaveAndReopen() {
+    Open(kFile);
+    ShowThePage();
+    grid()->setFocus();
+    QTest::keyClick(grid(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(grid(), Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(!db().Services[1].Locked());
+    QVERIFY(db().Services[0].Locked());
+    QCOMPARE(grid()->model()->index(0, 2).data(Qt::AccessibleTextRole).toString(),
+             QString("Locked"));
+
+    ClickRow(grid(), 0);
+    ClickRow(grid(), 1, Qt::ShiftModifier);
+    QTest::keyClick(grid(), Qt::Key_F2, Qt::ControlModifier);
+    QVERIFY(IsInFavGroup(db(), 0, 1) && IsInFavGroup(db(), 1, 1));
+
+    // Channels 1 and 2 dragged by their number cell onto the fourth row.
+    DragRow(grid(), 0, 3);
+    QCOMPARE(BareNames().mid(0, 4),
+             QStringList({"Channel 3", "Channel 4", "Channel 1", "Channel 2"}));
+    QCOMPARE(grid()->currentIndex().row(), 3);
+
+    ClickRow(grid(), 0);
+    QTest::keyClick(grid(), Qt::Key_Delete);
+    QCOMPARE(BareNames().first(), QString("Channel 4"));
+
+    // Insert opens the chooser; the user confirms the transponder it offers first.
+    platform->modalAnswer = [](ModalDialog& logic) {
+      ChooserDialog dialog(dynamic_cast<TForm2&>(logic), [] {});
+      QTimer::singleShot(0, &dialog,
+                         [&dialog] { QTest::mouseClick(dialog.confirmButton(), Qt::LeftButton); });
+      return dialog.exec() == QDialog::Accepted ? kModalOk : kModalCancel;
+    };
+    QTest::keyClick(grid(), Qt::Key_Insert);
+    QCOMPARE(BareNames().last(), QString("Noname"));
+    QCOMPARE(grid()->currentIndex().row(), grid()->model()->rowCount() - 1);
+
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    platform->messages.clear();
+    Open("/d/NEW_list.vcn");
+    ShowThePage();
+    QCOMPARE(BareNames().first(), QString("Channel 4"));
+    QCOMPARE(BareNames().last(), QString("Noname"));
+    QVERIFY(IsInFavGroup(db(), 2, 1));  // channel 1, now in slot 2
   }
 
   void everyBoxHasTheNameAScreenReaderSpeaks() {
