@@ -7,6 +7,7 @@
 
 #include "channelfile/open_channel_file.h"
 #include "database/fav_groups.h"
+#include "operations/chooser.h"
 #include "shell/main_form.h"
 #include "support/channel_file_builder.h"
 #include "support/fake_file_system.h"
@@ -26,7 +27,9 @@ class Bytes {
   explicit Bytes(std::span<const std::uint8_t> input) : input_(input) {}
   bool More() const { return at_ < input_.size(); }
   std::uint8_t U8() { return at_ < input_.size() ? input_[at_++] : 0; }
-  std::uint32_t U32() { return U8() | U8() << 8 | U8() << 16 | static_cast<std::uint32_t>(U8()) << 24; }
+  std::uint32_t U32() {
+    return U8() | U8() << 8 | U8() << 16 | static_cast<std::uint32_t>(U8()) << 24;
+  }
   int Below(int n) { return n <= 0 ? 0 : U8() % n; }
   // Rows and indexes a user can reach, and now and then one past them.
   int Row(int rows) { return Below(rows + 2) - (U8() % 16 == 0 ? 1 : 0); }
@@ -57,7 +60,8 @@ bool IsExpectedError(const std::string& text) {
 // Opens a saved file again, in memory kept from one check to the next.
 class SavedFileCheck {
  public:
-  std::optional<std::string> Check(const std::vector<std::uint8_t>& file, const ChannelDatabase& db) {
+  std::optional<std::string> Check(const std::vector<std::uint8_t>& file,
+                                   const ChannelDatabase& db) {
     files_.files[kSaved] = file;
     session_.FileHandle.reset();
     if (OpenChannelFile(SystemPath(kSaved), *reopened_, session_, {files_, status_, messages_})) {
@@ -97,7 +101,8 @@ struct ActionDriver::Session {
 
   void OpenFile(Bytes& in) {
     std::mt19937 rng(in.U32());
-    RandomShape shape = RandomShapeWithin(rng, {.satellites = 12, .transponders = 300, .services = 400});
+    RandomShape shape =
+        RandomShapeWithin(rng, {.satellites = 12, .transponders = 300, .services = 400});
     // Now and then a full list, or one satellite with more transponders than it may have.
     if (in.U8() % 32 == 0) shape = {.satellites = 80, .transponders = 3500, .services = 5000};
     if (in.U8() % 8 == 0) shape.satellites = 1;
@@ -153,6 +158,9 @@ struct ActionDriver::Session {
       case TForm1::kTranspondersPage:
         ActOnTransponders(in);
         break;
+      case TForm1::kChannelsPage:
+        ActOnChannels(in);
+        break;
       case TForm1::kFavouritesPage:
         ActOnFavourites(in);
         break;
@@ -162,7 +170,8 @@ struct ActionDriver::Session {
   }
 
   static int Key(Bytes& in) {
-    static const int kKeys[] = {kKeyInsert, kKeyDelete, kKeyUp, kKeyDown, kKeyA, kKeyNumpad0 + 1, 13};
+    static const int kKeys[] = {kKeyInsert, kKeyDelete,      kKeyUp, kKeyDown,
+                                kKeyA,      kKeyNumpad0 + 1, 13};
     return kKeys[in.Below(std::size(kKeys))];
   }
   static ShiftState Shift(Bytes& in) {
@@ -253,6 +262,92 @@ struct ActionDriver::Session {
     }
   }
 
+  static void Pick(Bytes& in, ComboBox& box) {
+    box.itemIndex = in.Below(static_cast<int>(box.items.size()) + 1) - 1;
+  }
+
+  void ActOnChannels(Bytes& in) {
+    ChannelPage& p = form.channels;
+    // The chooser of an Insert: a satellite and a transponder picked, then Confirm or Cancel.
+    platform.modalAnswer = [&in](ModalDialog& dialog) {
+      auto& chooser = dynamic_cast<TForm2&>(dialog);
+      Pick(in, chooser.ComboBox1);
+      chooser.ComboBox1Change();
+      Pick(in, chooser.ComboBox2);
+      chooser.ComboBox2Change();
+      if (in.Below(4) == 0) {
+        chooser.SpeedButton2Click();
+      } else {
+        chooser.SpeedButton1Click();
+      }
+      return chooser.ModalResult;
+    };
+    switch (in.Below(12)) {
+      case 0:
+        Choose(in, p.RadioGroup7);
+        Run([&] { p.RadioGroup7Click(); });
+        break;
+      case 1:
+        Pick(in, p.ComboBox2);
+        Run([&] { p.ComboBox2Change(); });
+        break;
+      case 2:
+        Choose(in, p.RadioGroup8);
+        Run([&] { p.RadioGroup8Click(); });
+        break;
+      case 3:
+        Pick(in, p.ComboBox3);
+        Run([&] { p.ComboBox3Change(); });
+        break;
+      case 4:
+        MoveTo(p, p.ChGrid, &ChannelPage::ChGridSelectCell, &ChannelPage::ChGridDrawCell,
+               in.Row(p.ChGrid.RowCount()));
+        break;
+      case 5: {
+        const int top = in.Row(p.ChGrid.RowCount());
+        p.ChGrid.SelectRows(top, top + in.Below(10));
+        Run([&] { p.ChGridClick(); });
+        break;
+      }
+      case 6: {
+        const int key = Key(in);
+        const ShiftState shift = Shift(in);
+        Run([&] { p.ChGridKeyDown(key, shift); });
+        break;
+      }
+      case 7: {
+        const int which = in.Below(7);
+        Run([&] {
+          if (which == 0) {
+            p.LockClick();
+          } else if (which == 6) {
+            p.DeleteChClick();
+          } else {
+            p.FavClick(which - 1);
+          }
+        });
+        break;
+      }
+      case 8: {
+        const int from = in.Row(p.ChGrid.RowCount());
+        const int to = in.Row(p.ChGrid.RowCount());
+        Run([&] { p.ChGridRowMoved(from, to); });
+        break;
+      }
+      case 9: {
+        Edit* boxes[] = {&p.chName, &p.proName, &p.serID, &p.vPid, &p.aPid, &p.pcrPid};
+        boxes[in.Below(6)]->text = in.Text();
+        break;
+      }
+      case 10:
+        Choose(in, in.Below(2) ? p.RadioGroup9 : p.RadioGroup10);
+        break;
+      default:
+        Run([&] { p.SpeedButton8Click(); });
+        break;
+    }
+  }
+
   void ActOnFavourites(Bytes& in) {
     FavouritesPage& p = form.favourites;
     switch (in.Below(7)) {
@@ -312,6 +407,9 @@ struct ActionDriver::Session {
               s.satelliteCount > 0 ? std::optional<int>(s.satelliteCount) : std::nullopt);
     const TransponderPage& t = form.transponders;
     CheckGrid("TpGrid", t.TpGrid, t.listFilled ? std::optional<int>(t.listCount) : std::nullopt);
+    const ChannelPage& c = form.channels;
+    CheckGrid("ChGrid", c.ChGrid,
+              c.View().gridFilled ? std::optional<int>(c.View().count) : std::nullopt);
     const FavouritesPage& f = form.favourites;
     CheckGrid("FavGrid", f.FavGrid,
               f.favGridFilled ? std::optional<int>(f.shownCount) : std::nullopt);
