@@ -260,6 +260,22 @@ class ChannelPageViewTest : public QObject, private PageViewFixture {
     QVERIFY(IsInFavGroup(db(), 2, 1));  // channel 1, now in slot 2
   }
 
+  void ctrlZUndoesADeleteAndCtrlShiftZRedoesIt() {
+    Open(kFile);
+    ShowThePage();
+    const QStringList before = Names();
+    ClickRow(grid(), 2);
+    QTest::keyClick(grid(), Qt::Key_Delete);
+    const QStringList after = Names();
+    QCOMPARE(after.size(), before.size() - 1);
+    QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Names(), before);
+    QCOMPARE(window->statusText()->text(), QString("Undone"));
+    QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Names(), after);
+    QCOMPARE(window->statusText()->text(), QString("Redone"));
+  }
+
   void everyBoxHasTheNameAScreenReaderSpeaks() {
     const std::pair<QWidget*, QString> named[] = {
         {page()->kindChoice(), "Tv or Radio"},
