@@ -133,6 +133,15 @@ class KeyboardTest : public QObject, private PageViewFixture {
         Stops({page->lowFrequencyBox(), page->highFrequencyBox(), page->diseqcChoice()}).at(0));
   }
 
+  void enterOnTheGuideLinkOpensTheGuide() {
+    window->satellitePage()->addButton()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->satellitePage()->findChild<LinkLabel*>());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(platform->openedDocuments.size(), std::size_t{1});
+  }
+
   void altAndALetterPressesTheButtonThatShowsIt() {
     SatellitePageView* page = window->satellitePage();
     QCOMPARE(page->addButton()->text(), QString("A&dd satellite"));
