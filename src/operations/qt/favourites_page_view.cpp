@@ -3,10 +3,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "ui/qt/control_rendering.h"
 #include "ui/qt/find_box.h"
 #include "ui/qt/link_label.h"
+#include "ui/qt/tab_order.h"
 
 FavouritesPageView::FavouritesPageView(FavouritesPage& page, ViewHost& host, QWidget* parent)
     : QWidget(parent), page_(page), host_(host), grid_(new StringGridView(page.FavGrid, this)) {
@@ -31,14 +33,18 @@ FavouritesPageView::FavouritesPageView(FavouritesPage& page, ViewHost& host, QWi
   side->addWidget(BuildGroups());
   side->addWidget(BuildInformation());
   side->addStretch(1);
-  side->addWidget(new LinkLabel(
-                      "User guide", [this] { host_.OpenUserGuide(); }, this),
-                  0, Qt::AlignRight);
+  auto* guide = new LinkLabel(
+      "User guide", [this] { host_.OpenUserGuide(); }, this);
+  side->addWidget(guide, 0, Qt::AlignRight);
 
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->addWidget(grid_);
   layout->addLayout(side, 1);
+  std::vector<QWidget*> readingOrder{grid_, groupChoice_};
+  readingOrder.insert(readingOrder.end(), names_.begin(), names_.end());
+  readingOrder.push_back(guide);
+  ChainTabOrder(readingOrder);
   Render();
 }
 

@@ -6,6 +6,7 @@
 
 #include "ui/qt/control_rendering.h"
 #include "ui/qt/link_label.h"
+#include "ui/qt/tab_order.h"
 
 SatellitePageView::SatellitePageView(SatellitePage& page, ViewHost& host, QWidget* parent)
     : QWidget(parent), page_(page), host_(host), grid_(new StringGridView(page.SatGrid, this)) {
@@ -28,6 +29,8 @@ SatellitePageView::SatellitePageView(SatellitePage& page, ViewHost& host, QWidge
   layout->setContentsMargins(6, 6, 6, 6);
   layout->addWidget(grid_);
   layout->addWidget(BuildPanel(), 1);
+  ChainTabOrder({grid_, name_, position_, orientation_, lnb_, low_, high_, diseqc_, port_, cancel_,
+                 apply_, add_, guide_});
   Render();
 }
 
@@ -86,9 +89,9 @@ QWidget* SatellitePageView::BuildPanel() {
   buttons->addWidget(apply_);
   buttons->addWidget(add_);
   grid->addLayout(buttons, 4, 0, 1, 2);
-  grid->addWidget(new LinkLabel(
-                      "User guide", [this] { host_.OpenUserGuide(); }, panel_),
-                  5, 0, 1, 2, Qt::AlignRight);
+  guide_ = new LinkLabel(
+      "User guide", [this] { host_.OpenUserGuide(); }, panel_);
+  grid->addWidget(guide_, 5, 0, 1, 2, Qt::AlignRight);
   grid->setRowStretch(6, 1);
   return panel_;
 }
@@ -103,9 +106,9 @@ void SatellitePageView::Render() {
   position_->setAccessibleName(positionGroup_->title());
   ::Render(*lowLabel_, page_.Label1);
   ::Render(*highLabel_, page_.Label2);
-  ::Render(*cancel_, page_.SpeedButton2);
-  ::Render(*apply_, page_.SpeedButton1);
-  ::Render(*add_, page_.SpeedButton3);
+  ::Render(*cancel_, page_.SpeedButton2, 'C');
+  ::Render(*apply_, page_.SpeedButton1, 'A');
+  ::Render(*add_, page_.SpeedButton3, 'd');
   for (MaskedLineEdit* box : {name_, position_, low_, high_}) box->Render();
   for (RadioGroupBox* choice : {orientation_, lnb_, diseqc_, port_}) choice->Render();
 }

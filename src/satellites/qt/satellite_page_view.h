@@ -53,4 +53,5 @@ class SatellitePageView : public QWidget {
   QPushButton* cancel_ = nullptr;
   QPushButton* apply_ = nullptr;
   QPushButton* add_ = nullptr;
+  QLabel* guide_ = nullptr;
 };

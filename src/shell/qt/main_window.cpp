@@ -6,6 +6,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include "channels/qt/channel_page_view.h"
@@ -15,6 +16,7 @@
 #include "transponders/qt/transponder_page_view.h"
 #include "ui/qt/control_rendering.h"
 #include "ui/qt/qt_text.h"
+#include "ui/qt/tab_order.h"
 
 // The pictures live in a static library; its resources have to be pulled in by name.
 static void LoadResources() {
@@ -32,6 +34,8 @@ MainWindow::MainWindow(Platform& platform, FileSystem& files, const SystemPath& 
   BuildPages();
   BuildStatusBar();
   BuildShortcuts();
+  // The file group first, then the page tabs; each page chains its own controls behind them.
+  ChainTabOrder({path_, open_, save_, help_, pages_->tabBar()});
   RenderAll();
 }
 
@@ -130,9 +134,9 @@ void MainWindow::RenderAll() {
   // Only what changed is set: a widget given its own text again repaints all the same, and after
   // every handler that would repaint the whole window.
   if (const QString path = ToQString(form_.Path.path); path_->text() != path) path_->setText(path);
-  ::Render(*open_, form_.Open);
-  ::Render(*save_, form_.Save);
-  ::Render(*help_, form_.SpeedButton9);
+  ::Render(*open_, form_.Open, 'O');
+  ::Render(*save_, form_.Save, 'S');
+  ::Render(*help_, form_.SpeedButton9, 'H');
   {
     const QSignalBlocker blocker(pages_);
     for (int i = 0; i < pages_->count(); ++i) {

@@ -8,6 +8,7 @@
 
 #include "ui/qt/control_rendering.h"
 #include "ui/qt/link_label.h"
+#include "ui/qt/tab_order.h"
 
 TransponderPageView::TransponderPageView(TransponderPage& page, ViewHost& host, QWidget* parent)
     : QWidget(parent), page_(page), host_(host) {
@@ -27,6 +28,8 @@ TransponderPageView::TransponderPageView(TransponderPage& page, ViewHost& host, 
   layout->setContentsMargins(6, 6, 6, 6);
   layout->addLayout(top, 1);
   layout->addLayout(bottom);
+  ChainTabOrder({satellite_, grid_, frequency_, symbolRate_, polarity_, fec_, cancel_, apply_, add_,
+                 delete_, guide_});
   Render();
 }
 
@@ -121,9 +124,9 @@ QLayout* TransponderPageView::BuildButtons() {
     button->setMinimumWidth(160);
     buttons->addWidget(button);
   }
-  buttons->addWidget(new LinkLabel(
-                         "User guide", [this] { host_.OpenUserGuide(); }, this),
-                     0, Qt::AlignRight);
+  guide_ = new LinkLabel(
+      "User guide", [this] { host_.OpenUserGuide(); }, this);
+  buttons->addWidget(guide_, 0, Qt::AlignRight);
   return buttons;
 }
 
@@ -149,13 +152,13 @@ void TransponderPageView::Render() {
   ::Render(*panel_, page_.GroupBox4);
   ::Render(*frequencyLabel_, page_.Label3);
   ::Render(*symbolRateLabel_, page_.Label4);
-  ::Render(*apply_, page_.SpeedButton5);
-  ::Render(*cancel_, page_.SpeedButton4);
+  ::Render(*apply_, page_.SpeedButton5, 'A');
+  ::Render(*cancel_, page_.SpeedButton4, 'C');
   ::Render(*information_, page_.GroupBox5);
   ::Render(*satelliteCount_, page_.StaticText1);
   ::Render(*tableCount_, page_.StaticText2);
-  ::Render(*add_, page_.SpeedButton6);
-  ::Render(*delete_, page_.SpeedButton7);
+  ::Render(*add_, page_.SpeedButton6, 'T');
+  ::Render(*delete_, page_.SpeedButton7, 'D');
   for (MaskedLineEdit* box : {frequency_, symbolRate_}) box->Render();
   for (RadioGroupBox* choice : {polarity_, fec_}) choice->Render();
 }

@@ -62,4 +62,5 @@ class TransponderPageView : public QWidget {
   QLabel* tableCount_ = nullptr;
   QPushButton* add_ = nullptr;
   QPushButton* delete_ = nullptr;
+  QLabel* guide_ = nullptr;
 };

@@ -9,10 +9,19 @@
 #include <QSignalBlocker>
 
 #include "ui/controls.h"
+#include "ui/qt/mnemonic.h"
 #include "ui/qt/qt_text.h"
 
 inline void Render(QPushButton& widget, const Button& button) {
   widget.setText(ToQString(button.caption));
+  widget.setEnabled(button.enabled);
+}
+
+// The same with Alt+letter pressing the button; a screen reader still reads the bare caption.
+inline void Render(QPushButton& widget, const Button& button, QChar letter) {
+  const QString caption = ToQString(button.caption);
+  widget.setText(WithMnemonic(caption, letter));
+  widget.setAccessibleName(caption);
   widget.setEnabled(button.enabled);
 }
 

@@ -13,6 +13,7 @@ RadioGroupBox::RadioGroupBox(RadioGroup& group, QWidget* parent)
   connect(&buttons_, &QButtonGroup::idClicked, this, [this](int id) {
     if (id == group_.itemIndex) return;  // a click on the chosen item changes nothing
     group_.itemIndex = id;
+    ShowTabStop();
     if (onClick) onClick();
   });
   Render();
@@ -31,9 +32,27 @@ void RadioGroupBox::Render() {
     items_[i]->setChecked(static_cast<int>(i) == group_.itemIndex);
   }
   buttons_.setExclusive(true);
+  ShowTabStop();
+}
+
+void RadioGroupBox::ShowTabStop() {
+  // Tab stops once in the group, at its chosen item (the first when none is chosen); the arrow
+  // keys then move between the items.
+  const int stop = group_.itemIndex >= 0 && group_.itemIndex < static_cast<int>(items_.size())
+                       ? group_.itemIndex
+                       : 0;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    items_[i]->setFocusPolicy(static_cast<int>(i) == stop ? Qt::StrongFocus : Qt::ClickFocus);
+  }
 }
 
 void RadioGroupBox::RebuildItems() {
+  // New items take the old ones' place in the tab order, not the end of the window's: behind the
+  // nearest widget before them that Tab stops at (Qt chains nothing behind one it never stops at).
+  QWidget* before = items_.empty() ? nullptr : items_.front()->previousInFocusChain();
+  while (before && (before->focusPolicy() == Qt::NoFocus || isAncestorOf(before))) {
+    before = before == items_.front() ? nullptr : before->previousInFocusChain();
+  }
   for (QRadioButton* item : items_) {
     buttons_.removeButton(item);
     delete item;
@@ -46,6 +65,8 @@ void RadioGroupBox::RebuildItems() {
     const int index = static_cast<int>(i);
     grid->addWidget(item, index / columns, index % columns);
     buttons_.addButton(item, index);
+    if (before) setTabOrder(before, item);
+    before = item;
     items_.push_back(item);
   }
   shownItems_ = group_.items;

@@ -21,6 +21,7 @@ class RadioGroupBox : public QGroupBox {
 
  private:
   void RebuildItems();
+  void ShowTabStop();
 
   RadioGroup& group_;
   QButtonGroup buttons_;

@@ -18,6 +18,8 @@ StringGridView::StringGridView(StringGrid& grid, QWidget* parent)
                                     : QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setWordWrap(false);
+  // Tab leaves the grid for the next control; the arrows move between cells.
+  setTabKeyNavigation(false);
   verticalHeader()->hide();
   verticalHeader()->setDefaultSectionSize(20);
   horizontalHeader()->setHighlightSections(false);
