@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "channels/qt/channel_page_view.h"
 #include "operations/qt/favourites_page_view.h"
 #include "qt/page_view_fixture.h"
 #include "satellites/qt/satellite_page_view.h"
@@ -104,6 +105,18 @@ class KeyboardTest : public QObject, private PageViewFixture {
     for (int g = 0; g < kFavGroupCount; ++g) order << page->nameBox(g);
     order << page->findChild<LinkLabel*>();
     QCOMPARE(TabCycle(window->pathBox()), Stops(order));
+  }
+
+  void tabRunsThroughTheChannelPageInReadingOrder() {
+    ChannelPageView* page = window->channelPage();
+    ShowPage(2, page);
+    const QWidgetList expected = Stops(
+        FileGroup() + QWidgetList{page->kindChoice(), page->satelliteChoice(), page->sortChoice(),
+                                  page->additionalChoice(), page->grid(), page->nameBox(),
+                                  page->providerBox(), page->serviceIdBox(), page->videoPidBox(),
+                                  page->audioPidBox(), page->pcrPidBox(), page->typeChoice(),
+                                  page->caFlagChoice(), page->applyButton()});
+    QCOMPARE(TabCycle(window->pathBox()), expected);
   }
 
   void rebuiltRadioItemsKeepTheirPlaceInTheTabOrder() {

@@ -10,6 +10,7 @@
 #include "ui/qt/control_rendering.h"
 #include "ui/qt/find_box.h"
 #include "ui/qt/qt_text.h"
+#include "ui/qt/tab_order.h"
 #include "ui/qt/tick_delegate.h"
 
 namespace {
@@ -25,14 +26,19 @@ QString MarkText(int col) {
 
 ChannelPageView::ChannelPageView(ChannelPage& page, ViewHost& host, QWidget* parent)
     : QWidget(parent), page_(page), host_(host) {
+  // Made in reading order, so that Tab enters the page at its first filter.
+  QLayout* filters = BuildFilters();
   BuildGrid();
   auto* body = new QHBoxLayout;
   body->addWidget(grid_);
   body->addWidget(BuildPanel(), 1);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
-  layout->addLayout(BuildFilters());
+  layout->addLayout(filters);
   layout->addLayout(body, 1);
+  // Reading order: the filters across the top, the grid, then the panel from top to bottom.
+  ChainTabOrder({kind_, satellite_, sort_, additional_, grid_, name_, provider_, serviceId_,
+                 videoPid_, audioPid_, pcrPid_, type_, caFlag_, apply_});
   Render();
 }
 
@@ -201,5 +207,5 @@ void ChannelPageView::Render() {
   caFlag_->Render();
   ::Render(*satelliteText_, page_.StaticText3);
   ::Render(*transponderText_, page_.StaticText4);
-  ::Render(*apply_, page_.SpeedButton8);
+  ::Render(*apply_, page_.SpeedButton8, 'A');
 }

@@ -5,6 +5,7 @@
 
 #include "ui/qt/control_rendering.h"
 #include "ui/qt/link_label.h"
+#include "ui/qt/tab_order.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ ChooserDialog::ChooserDialog(TForm2& form, std::function<void()> openUserGuide, 
   layout->addStretch(1);
   layout->addLayout(buttons);
   layout->addWidget(new LinkLabel("User guide", std::move(openUserGuide), this), 0, Qt::AlignRight);
+  ChainTabOrder({satellite_, transponder_, confirm_, cancel_});
   Render();
 }
 
@@ -75,8 +77,8 @@ void ChooserDialog::Render() {
   ::Render(*transponderFrame_, form_.GroupBox2);
   RenderChoice(*satellite_, form_.ComboBox1);
   RenderChoice(*transponder_, form_.ComboBox2);
-  ::Render(*confirm_, form_.SpeedButton1);
-  ::Render(*cancel_, form_.SpeedButton2);
+  ::Render(*confirm_, form_.SpeedButton1, 'f');
+  ::Render(*cancel_, form_.SpeedButton2, 'C');
 }
 
 std::unique_ptr<QDialog> MakeModalDialog(ModalDialog& dialog, QWidget* parent,
