@@ -76,9 +76,7 @@ QWidget* TransponderPageView::BuildPanel() {
   frequencyLabel_ = LabelFor(page_.Label3, frequency_);
   symbolRateLabel_ = LabelFor(page_.Label4, symbolRate_);
   polarity_ = new RadioGroupBox(page_.RadioGroup5, panel_);
-  polarity_->setAccessibleName(ToQString(page_.RadioGroup5.caption));
   fec_ = new RadioGroupBox(page_.RadioGroup6, panel_);
-  fec_->setAccessibleName(ToQString(page_.RadioGroup6.caption));
 
   cancel_ = HandlerButton(panel_, &TransponderPage::SpeedButton4Click);
   apply_ = HandlerButton(panel_, &TransponderPage::SpeedButton5Click);
