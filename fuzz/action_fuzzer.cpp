@@ -7,9 +7,19 @@
 
 #include "support/action_driver.h"
 
+namespace {
+
+// libFuzzer counts inputs; the actions they held are told when the run ends.
+struct CountingDriver {
+  ActionDriver driver;
+  ~CountingDriver() { std::fprintf(stderr, "stat::user_actions: %zu\n", driver.ActionsPlayed()); }
+};
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static ActionDriver driver;
-  if (const auto broken = driver.Play({data, size})) {
+  static CountingDriver counting;
+  if (const auto broken = counting.driver.Play({data, size})) {
     std::fprintf(stderr, "broken: %s\n", broken->c_str());
     std::abort();
   }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -19,14 +19,22 @@ std::span<const std::uint8_t> ConfigBytes(const ChannelDatabase& db) {
   return {reinterpret_cast<const std::uint8_t*>(&db.Config), TConfigBlock::kSize};
 }
 
+// Every edit keeps the slots past a list's count free, so the records in use by either of two
+// states are all in which they can differ; the history never looks past them, so its cost follows
+// the lists, not their capacity.
 template <class Table>
-std::span<const std::uint8_t> TableBytes(const Table& table) {
-  return {reinterpret_cast<const std::uint8_t*>(table.data()), sizeof(table)};
+std::size_t RecordsInUse(const Table& table, std::size_t countA, std::size_t countB) {
+  return std::min(std::max(countA, countB), table.size());
 }
 
 template <class Table>
-std::span<std::uint8_t> TableBytes(Table& table) {
-  return {reinterpret_cast<std::uint8_t*>(table.data()), sizeof(table)};
+std::span<const std::uint8_t> TableBytes(const Table& table, std::size_t records) {
+  return {reinterpret_cast<const std::uint8_t*>(table.data()), records * sizeof(table[0])};
+}
+
+template <class Table>
+std::span<std::uint8_t> TableBytes(Table& table, std::size_t records) {
+  return {reinterpret_cast<std::uint8_t*>(table.data()), records * sizeof(table[0])};
 }
 
 void PutU16(std::vector<std::uint8_t>& out, std::size_t v) {
@@ -67,10 +75,11 @@ void WriteRuns(const std::vector<std::uint8_t>& runs, std::uint8_t* out) {
 }
 
 template <class Table>
-void ApplyToTable(const RecordListChange& change, Table& table) {
-  // The change reads the old table while it writes the new one.
-  const auto old = std::make_unique<Table>(table);
-  change.Apply(TableBytes(*old), TableBytes(table));
+void ApplyToTable(const RecordListChange& change, Table& table, std::size_t records) {
+  // The change reads the old records while it writes the new ones.
+  const std::span<std::uint8_t> inUse = TableBytes(table, records);
+  const std::vector<std::uint8_t> old(inUse.begin(), inUse.end());
+  change.Apply(old, inUse);
 }
 
 }  // namespace
@@ -80,11 +89,25 @@ bool DatabaseChange::SameEdits(const ChannelDatabase& a, const ChannelDatabase& 
   const auto same = [](std::span<const std::uint8_t> x, std::span<const std::uint8_t> y) {
     return std::memcmp(x.data(), y.data(), x.size()) == 0;
   };
-  return a.TransponderCount == b.TransponderCount && a.ServiceCount == b.ServiceCount &&
-         same(ConfigBytes(a).subspan(kEditableConfigFrom),
+  if (a.TransponderCount != b.TransponderCount || a.ServiceCount != b.ServiceCount) return false;
+  const std::size_t transponders = RecordsInUse(a.Transponders, a.TransponderCount, 0);
+  const std::size_t services = RecordsInUse(a.Services, a.ServiceCount, 0);
+  return same(ConfigBytes(a).subspan(kEditableConfigFrom),
               ConfigBytes(b).subspan(kEditableConfigFrom)) &&
-         same(TableBytes(a.Transponders), TableBytes(b.Transponders)) &&
-         same(TableBytes(a.Services), TableBytes(b.Services));
+         same(TableBytes(a.Transponders, transponders), TableBytes(b.Transponders, transponders)) &&
+         same(TableBytes(a.Services, services), TableBytes(b.Services, services));
+}
+
+void DatabaseChange::CopyInUse(const ChannelDatabase& from, ChannelDatabase& to) {
+  const auto copy = [](const auto& source, auto& target, std::size_t records) {
+    std::copy_n(source.begin(), records, target.begin());
+  };
+  to.Config = from.Config;
+  copy(from.Transponders, to.Transponders,
+       RecordsInUse(from.Transponders, from.TransponderCount, to.TransponderCount));
+  copy(from.Services, to.Services, RecordsInUse(from.Services, from.ServiceCount, to.ServiceCount));
+  to.TransponderCount = from.TransponderCount;
+  to.ServiceCount = from.ServiceCount;
 }
 
 std::optional<DatabaseChange> DatabaseChange::Between(const ChannelDatabase& before,
@@ -100,10 +123,15 @@ DatabaseChange::Direction DatabaseChange::From(const ChannelDatabase& source,
                                                const ChannelDatabase& target) {
   Direction d;
   d.config = ChangedRuns(ConfigBytes(source), ConfigBytes(target), kEditableConfigFrom);
-  d.transponders = RecordListChange::Between(TableBytes(source.Transponders),
-                                             TableBytes(target.Transponders), kTransponderLayout);
-  d.services = RecordListChange::Between(TableBytes(source.Services), TableBytes(target.Services),
-                                         kServiceLayout);
+  const std::size_t transponders =
+      RecordsInUse(source.Transponders, source.TransponderCount, target.TransponderCount);
+  const std::size_t services =
+      RecordsInUse(source.Services, source.ServiceCount, target.ServiceCount);
+  d.transponders =
+      RecordListChange::Between(TableBytes(source.Transponders, transponders),
+                                TableBytes(target.Transponders, transponders), kTransponderLayout);
+  d.services = RecordListChange::Between(TableBytes(source.Services, services),
+                                         TableBytes(target.Services, services), kServiceLayout);
   d.transponderCount = target.TransponderCount;
   d.serviceCount = target.ServiceCount;
   return d;
@@ -111,8 +139,11 @@ DatabaseChange::Direction DatabaseChange::From(const ChannelDatabase& source,
 
 void DatabaseChange::Apply(const Direction& direction, ChannelDatabase& db) {
   WriteRuns(direction.config, reinterpret_cast<std::uint8_t*>(&db.Config));
-  ApplyToTable(direction.transponders, db.Transponders);
-  ApplyToTable(direction.services, db.Services);
+  // db holds the direction's source, so its counts and the target's cover what the change covers.
+  ApplyToTable(direction.transponders, db.Transponders,
+               RecordsInUse(db.Transponders, db.TransponderCount, direction.transponderCount));
+  ApplyToTable(direction.services, db.Services,
+               RecordsInUse(db.Services, db.ServiceCount, direction.serviceCount));
   db.TransponderCount = direction.transponderCount;
   db.ServiceCount = direction.serviceCount;
 }

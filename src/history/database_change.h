@@ -17,6 +17,8 @@ class DatabaseChange {
   static std::optional<DatabaseChange> Between(const ChannelDatabase& before,
                                                const ChannelDatabase& after);
   static bool SameEdits(const ChannelDatabase& a, const ChannelDatabase& b);
+  // Makes `to` equal to `from`, copying only what two states of one open file can differ in.
+  static void CopyInUse(const ChannelDatabase& from, ChannelDatabase& to);
 
   // db holds the state after the step; it is put back to the state before.
   void Undo(ChannelDatabase& db) const { Apply(backward_, db); }

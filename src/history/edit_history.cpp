@@ -26,7 +26,7 @@ bool EditHistory::Record(const ChannelDatabase& db) {
     --position_;
     ++dropped_;
   }
-  *known_ = db;
+  DatabaseChange::CopyInUse(db, *known_);
   return true;
 }
 
@@ -34,7 +34,7 @@ bool EditHistory::Undo(ChannelDatabase& db) {
   if (!CanUndo()) return false;
   --position_;
   steps_[position_].Undo(db);
-  *known_ = db;
+  DatabaseChange::CopyInUse(db, *known_);
   return true;
 }
 
@@ -42,7 +42,7 @@ bool EditHistory::Redo(ChannelDatabase& db) {
   if (!CanRedo()) return false;
   steps_[position_].Redo(db);
   ++position_;
-  *known_ = db;
+  DatabaseChange::CopyInUse(db, *known_);
   return true;
 }
 

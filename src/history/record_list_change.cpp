@@ -242,7 +242,8 @@ RecordListChange RecordListChange::Between(std::span<const std::uint8_t> source,
   // Records before the first changed byte and after the last one are as they were, counter and
   // all, and need nothing.
   const std::size_t first = FirstDifference(source, target) / layout.recordSize;
-  const std::size_t n = (LastDifference(source, target) + layout.recordSize - 1) / layout.recordSize;
+  const std::size_t n =
+      (LastDifference(source, target) + layout.recordSize - 1) / layout.recordSize;
   std::size_t i = first;
   // The source record after the one the previous target record came from: where a shifted list
   // lines up.

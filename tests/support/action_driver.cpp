@@ -144,9 +144,11 @@ struct ActionDriver::Session {
         return;
       case 3:
         Run([this] { form.UndoClick(); });
+        CheckFreeSlots();
         return;
       case 4:
         Run([this] { form.RedoClick(); });
+        CheckFreeSlots();
         return;
       default:
         break;
@@ -439,8 +441,31 @@ struct ActionDriver::Session {
     }
   }
 
+  // The history compares only the records in use, which is sound while every edit leaves the
+  // slots past a list's count free.
+  void CheckFreeSlots() {
+    static const std::unique_ptr<ChannelDatabase> kFree = [] {
+      auto free = std::make_unique<ChannelDatabase>();
+      ClearServices(*free);
+      CompactTransponders(*free);
+      return free;
+    }();
+    const ChannelDatabase& db = Db();
+    const auto sameTail = [](const auto& table, const auto& freeTable, std::size_t count) {
+      return std::equal(table.begin() + static_cast<std::ptrdiff_t>(count), table.end(),
+                        freeTable.begin() + static_cast<std::ptrdiff_t>(count));
+    };
+    if (!sameTail(db.Services, kFree->Services, db.ServiceCount)) {
+      Break("a service slot past the count that is not free");
+    }
+    if (!sameTail(db.Transponders, kFree->Transponders, db.TransponderCount)) {
+      Break("a transponder slot past the count that is not free");
+    }
+  }
+
   // A save that reports success wrote a file that opens without a word into what was saved.
   void CheckSave() {
+    CheckFreeSlots();
     if (platform.messages.empty() || platform.messages.back().title != "Success") return;
     // After an open of a saved file, the next save writes NEW_NEW_list.vcn.
     const SystemPath& written = form.session.paths.SavePath;
