@@ -16,6 +16,7 @@
 #include "channelfile/save_channel_file.h"
 #include "support/fake_file_system.h"
 #include "support/recording_notifications.h"
+#include "support/same_bytes.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ void OpenSaveAndReopen(Workbench& bench, const std::vector<std::uint8_t>& bytes)
   if (OpenChannelFile(SystemPath("/f/NEW_in.vcn"), *bench.reopened, bench.again, bench.services)) {
     abort();
   }
-  if (!(*bench.reopened == db)) abort();
+  if (!SameBytes(*bench.reopened, db)) abort();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "support/fake_platform.h"
 #include "support/random_database.h"
 #include "support/recording_notifications.h"
+#include "support/same_bytes.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ class SavedFileCheck {
     *expected_ = db;
     CompactTransponders(*expected_);
     ReconcileFavourites(*expected_);
-    if (!(*reopened_ == *expected_)) return "a saved file that opens into something else";
+    if (!SameBytes(*reopened_, *expected_)) return "a saved file that opens into something else";
     return std::nullopt;
   }
 
@@ -452,8 +453,7 @@ struct ActionDriver::Session {
     }();
     const ChannelDatabase& db = Db();
     const auto sameTail = [](const auto& table, const auto& freeTable, std::size_t count) {
-      return std::equal(table.begin() + static_cast<std::ptrdiff_t>(count), table.end(),
-                        freeTable.begin() + static_cast<std::ptrdiff_t>(count));
+      return SameBytes(std::span(table).subspan(count), std::span(freeTable).subspan(count));
     };
     if (!sameTail(db.Services, kFree->Services, db.ServiceCount)) {
       Break("a service slot past the count that is not free");
