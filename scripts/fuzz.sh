@@ -7,9 +7,11 @@ cd "$(dirname "$0")/.."
 build=$1 seconds=$2
 corpus=$build/fuzz-corpus
 
-mkdir -p "$corpus/open" "$corpus/actions"
-[[ -e $corpus/open/demo.vcn ]] || "$build/vcntool" demo "$corpus/open/demo.vcn" >/dev/null
-[[ -e $corpus/open/full.vcn ]] || "$build/tests/make_test_channel_file" "$corpus/open/full.vcn"
+mkdir -p "$corpus/open" "$corpus/audit" "$corpus/actions"
+for files in open audit; do
+  [[ -e $corpus/$files/demo.vcn ]] || "$build/vcntool" demo "$corpus/$files/demo.vcn" >/dev/null
+  [[ -e $corpus/$files/full.vcn ]] || "$build/tests/make_test_channel_file" "$corpus/$files/full.vcn"
+done
 # The action fuzzer reads any bytes as a file's shape and a user's actions.
 for seed in 1 2 3 4; do
   [[ -e $corpus/actions/seed$seed ]] || head -c 2000 /dev/urandom >"$corpus/actions/seed$seed"
@@ -28,4 +30,5 @@ run() {
 }
 
 run open_fuzzer -max_len=800000 "$corpus/open"
+run audit_fuzzer -max_len=800000 "$corpus/audit"
 run action_fuzzer -max_len=4096 -len_control=0 "$corpus/actions"
