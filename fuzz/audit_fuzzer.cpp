@@ -9,16 +9,12 @@
 #include "audit/file_audit.h"
 #include "channelfile/open_channel_file.h"
 #include "checksums_put_right.h"
-#include "support/fake_file_system.h"
-#include "support/recording_notifications.h"
+#include "support/fake_file_services.h"
 
 namespace {
 
 struct Workbench {
-  FakeFileSystem files;
-  RecordingStatus status;
-  RecordingMessages messages;
-  const ChannelFileServices services{files, status, messages};
+  FakeFileServices disk;
   std::unique_ptr<ChannelDatabase> stored = std::make_unique<ChannelDatabase>();
   std::unique_ptr<ChannelDatabase> opened = std::make_unique<ChannelDatabase>();
   ChannelFileSession session;
@@ -26,9 +22,8 @@ struct Workbench {
   // Opens the file one way or the other; true when the open accepted it. The file is let go again.
   template <class Open>
   bool Accepts(Open open, ChannelDatabase& db) {
-    status.texts.clear();
-    messages.shown.clear();
-    const bool refused = open(SystemPath("/f/in.vcn"), db, session, services).has_value();
+    disk.ForgetNotifications();
+    const bool refused = open(SystemPath("/f/in.vcn"), db, session, disk.services).has_value();
     session.FileHandle.reset();
     return !refused;
   }
@@ -46,7 +41,7 @@ bool UnlinksWhatTheAuditReports(const FileAudit& audit, const ChannelDatabase& o
 }
 
 bool AuditAndOpen(Workbench& bench, const std::vector<std::uint8_t>& bytes) {
-  bench.files.files["/f/in.vcn"] = bytes;
+  bench.disk.files.files["/f/in.vcn"] = bytes;
   const bool stored = bench.Accepts(OpenChannelFileAsStored, *bench.stored);
   const bool opened = bench.Accepts(OpenChannelFile, *bench.opened);
   if (stored != opened) abort();

@@ -8,8 +8,7 @@
 #include "channelfile/open_channel_file.h"
 #include "channelfile/save_channel_file.h"
 #include "checksums_put_right.h"
-#include "support/fake_file_system.h"
-#include "support/recording_notifications.h"
+#include "support/fake_file_services.h"
 #include "support/same_bytes.h"
 
 namespace {
@@ -17,18 +16,14 @@ namespace {
 // Everything an input needs lives as long as the fuzzer, as it lives as long as the editor: fresh
 // megabytes for every input would make the allocator, not the open, what is being run.
 struct Workbench {
-  FakeFileSystem files;
-  RecordingStatus status;
-  RecordingMessages messages;
-  const ChannelFileServices services{files, status, messages};
+  FakeFileServices disk;
   std::unique_ptr<ChannelDatabase> db = std::make_unique<ChannelDatabase>();
   std::unique_ptr<ChannelDatabase> reopened = std::make_unique<ChannelDatabase>();
   ChannelFileSession session;
   ChannelFileSession again;
 
   void Reset() {
-    status.texts.clear();
-    messages.shown.clear();
+    disk.ForgetNotifications();
     session.FileHandle.reset();
     again.FileHandle.reset();
   }
@@ -36,14 +31,15 @@ struct Workbench {
 
 bool OpenSaveAndReopen(Workbench& bench, const std::vector<std::uint8_t>& bytes) {
   bench.Reset();
-  bench.files.files["/f/in.vcn"] = bytes;
-  if (OpenChannelFile(SystemPath("/f/in.vcn"), *bench.db, bench.session, bench.services))
+  bench.disk.files.files["/f/in.vcn"] = bytes;
+  if (OpenChannelFile(SystemPath("/f/in.vcn"), *bench.db, bench.session, bench.disk.services))
     return false;
 
   const ChannelDatabase& db = *bench.db;
   if (db.TransponderCount > kTransponderCapacity || db.ServiceCount > kServiceCapacity) abort();
-  if (WriteChannelFile(*bench.db, bench.session, bench.services)) abort();
-  if (OpenChannelFile(SystemPath("/f/NEW_in.vcn"), *bench.reopened, bench.again, bench.services)) {
+  if (WriteChannelFile(*bench.db, bench.session, bench.disk.services)) abort();
+  if (OpenChannelFile(SystemPath("/f/NEW_in.vcn"), *bench.reopened, bench.again,
+                      bench.disk.services)) {
     abort();
   }
   if (!SameBytes(*bench.reopened, db)) abort();

@@ -10,10 +10,10 @@
 #include "operations/chooser.h"
 #include "shell/main_form.h"
 #include "support/channel_file_builder.h"
+#include "support/fake_file_services.h"
 #include "support/fake_file_system.h"
 #include "support/fake_platform.h"
 #include "support/random_database.h"
-#include "support/recording_notifications.h"
 #include "support/same_bytes.h"
 
 namespace {
@@ -63,9 +63,9 @@ class SavedFileCheck {
  public:
   std::optional<std::string> Check(const std::vector<std::uint8_t>& file,
                                    const ChannelDatabase& db) {
-    files_.files[kSaved] = file;
+    disk_.files.files[kSaved] = file;
     session_.FileHandle.reset();
-    if (OpenChannelFile(SystemPath(kSaved), *reopened_, session_, {files_, status_, messages_})) {
+    if (OpenChannelFile(SystemPath(kSaved), *reopened_, session_, disk_.services)) {
       return "a saved file that does not open";
     }
     // The open tidies what it loads; what was saved, tidied the same way, is what must come back.
@@ -77,9 +77,7 @@ class SavedFileCheck {
   }
 
  private:
-  FakeFileSystem files_;
-  RecordingStatus status_;
-  RecordingMessages messages_;
+  FakeFileServices disk_;
   ChannelFileSession session_;
   std::unique_ptr<ChannelDatabase> reopened_ = std::make_unique<ChannelDatabase>();
   std::unique_ptr<ChannelDatabase> expected_ = std::make_unique<ChannelDatabase>();
