@@ -64,6 +64,8 @@ class SavedFileCheck {
   std::optional<std::string> Check(const std::vector<std::uint8_t>& file,
                                    const ChannelDatabase& db) {
     disk_.files.files[kSaved] = file;
+    // The status texts of every reopen would pile up from input to input.
+    disk_.ForgetNotifications();
     session_.FileHandle.reset();
     if (OpenChannelFile(SystemPath(kSaved), *reopened_, session_, disk_.services)) {
       return "a saved file that does not open";
