@@ -19,9 +19,9 @@ std::span<const std::uint8_t> ConfigBytes(const ChannelDatabase& db) {
   return {reinterpret_cast<const std::uint8_t*>(&db.Config), TConfigBlock::kSize};
 }
 
-// Every edit keeps the slots past a list's count free, so the records in use by either of two
-// states are all in which they can differ; the history never looks past them, so its cost follows
-// the lists, not their capacity.
+// Every edit leaves the slots past a list's count free, so two states can differ only in records
+// one of them uses. The history never looks past those: its cost follows the lists, not their
+// capacity.
 template <class Table>
 std::size_t RecordsInUse(const Table& table, std::size_t countA, std::size_t countB) {
   return std::min(std::max(countA, countB), table.size());
