@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "history/byte_differences.h"
+
 namespace {
 
 // The configuration's signature and checksum: a save sets them, an edit never does.
@@ -45,20 +47,18 @@ void PutU16(std::vector<std::uint8_t>& out, std::size_t v) {
 // Runs of bytes in which target differs from source: offset, length, the target's bytes.
 std::vector<std::uint8_t> ChangedRuns(std::span<const std::uint8_t> source,
                                       std::span<const std::uint8_t> target, std::size_t from) {
+  // An edit changes a name or a few numbers: short blocks skip the rest quickly.
+  constexpr std::size_t kBlock = 64;
   std::vector<std::uint8_t> runs;
-  std::size_t at = from;
+  std::size_t at = FirstDifference(source, target, from, kBlock);
   while (at < target.size()) {
-    if (source[at] == target[at]) {
-      ++at;
-      continue;
-    }
     std::size_t end = at;
     while (end < target.size() && source[end] != target[end]) ++end;
     PutU16(runs, at);
     PutU16(runs, end - at);
     runs.insert(runs.end(), target.begin() + static_cast<std::ptrdiff_t>(at),
                 target.begin() + static_cast<std::ptrdiff_t>(end));
-    at = end;
+    at = FirstDifference(source, target, end, kBlock);
   }
   runs.shrink_to_fit();
   return runs;

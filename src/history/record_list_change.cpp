@@ -5,7 +5,12 @@
 #include <cstring>
 #include <string_view>
 
+#include "history/byte_differences.h"
+
 namespace {
+
+// A table of thousands of records: large blocks find the changed stretch in few comparisons.
+constexpr std::size_t kTableBlock = 4096;
 
 // The operations, each a code byte and its operands (16-bit values little-endian).
 enum Op : std::uint8_t {
@@ -194,30 +199,6 @@ void WriteCounterRuns(Writer& out, const Records& target, std::size_t field, std
   }
 }
 
-// The first byte at which a and b differ, or their size; compared a block at a time, since most
-// edits leave nearly all of a table as it was.
-std::size_t FirstDifference(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
-  constexpr std::size_t kBlock = 4096;
-  std::size_t at = 0;
-  while (at + kBlock <= a.size() && std::memcmp(a.data() + at, b.data() + at, kBlock) == 0) {
-    at += kBlock;
-  }
-  while (at < a.size() && a[at] == b[at]) ++at;
-  return at;
-}
-
-// One past the last byte at which a and b differ, or 0.
-std::size_t LastDifference(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
-  constexpr std::size_t kBlock = 4096;
-  std::size_t end = a.size();
-  while (end >= kBlock &&
-         std::memcmp(a.data() + end - kBlock, b.data() + end - kBlock, kBlock) == 0) {
-    end -= kBlock;
-  }
-  while (end > 0 && a[end - 1] == b[end - 1]) --end;
-  return end;
-}
-
 }  // namespace
 
 RecordListChange RecordListChange::Between(std::span<const std::uint8_t> source,
@@ -241,9 +222,9 @@ RecordListChange RecordListChange::Between(std::span<const std::uint8_t> source,
 
   // Records before the first changed byte and after the last one are as they were, counter and
   // all, and need nothing.
-  const std::size_t first = FirstDifference(source, target) / layout.recordSize;
+  const std::size_t first = FirstDifference(source, target, 0, kTableBlock) / layout.recordSize;
   const std::size_t n =
-      (LastDifference(source, target) + layout.recordSize - 1) / layout.recordSize;
+      (LastDifference(source, target, kTableBlock) + layout.recordSize - 1) / layout.recordSize;
   std::size_t i = first;
   // The source record after the one the previous target record came from: where a shifted list
   // lines up.
