@@ -2,27 +2,24 @@
 
 #include "channelfile/channel_file_format.h"
 #include "channelfile/crc32.h"
+#include "database/byte_order.h"
 
 namespace {
 
 std::size_t Le16At(const std::vector<std::uint8_t>& b, std::size_t at) {
-  return at + 2 <= b.size() ? static_cast<std::size_t>(b[at] | b[at + 1] << 8) : 0;
-}
-
-void PutLe32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
-  for (std::size_t i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+  return at + 2 <= b.size() ? GetLe16(&b[at]) : 0;
 }
 
 // Puts right the list checksum of a list image at `list`, when the whole image is there.
 void FixList(std::vector<std::uint8_t>& b, std::size_t list, std::size_t recordSize) {
   const std::size_t size = kListPrefixSize + recordSize * Le16At(b, list + 2);
-  if (list + size <= b.size()) PutLe32(b, list - 4, Crc32(0, b.data() + list, size));
+  if (list + size <= b.size()) PutLe32(&b[list - 4], Crc32(0, b.data() + list, size));
 }
 
 void FixChecksums(std::vector<std::uint8_t>& b) {
   if (b.size() >= TChannelFile::kTransponderHeaderOffset) {
     const std::size_t from = TChannelFile::kConfigOffset + TConfigBlock::kCrcRangeBegin;
-    PutLe32(b, TChannelFile::kConfigOffset + 4,
+    PutLe32(&b[TChannelFile::kConfigOffset + 4],
             Crc32(0, b.data() + from, TChannelFile::kTransponderHeaderOffset - from));
   }
   FixList(b, TChannelFile::kTransponderListOffset, TTransponder::kSize);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "channelfile/byte_order.h"
 #include "channelfile/channel_file_format.h"
 #include "channelfile/channel_file_writer.h"
 #include "channelfile/crc32.h"
+#include "database/byte_order.h"
 #include "support/channel_file_builder.h"
 
 namespace {

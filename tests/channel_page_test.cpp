@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "database/fav_groups.h"
+#include "support/case_names.h"
 #include "support/channel_file_builder.h"
 #include "support/fake_platform.h"
 #include "ui/integer_text.h"
@@ -351,7 +352,11 @@ INSTANTIATE_TEST_SUITE_P(
         LocationCase{2, 192, 11778000, 1, 27500, "Sat 2  19.2  E", "11778     V     27500"},
         LocationCase{1, 300, 12345678, 0, 22000, "Sat 2  30.0  W", "12345     H     22000"},
         LocationCase{0, 5, 999, 0, 0, "Sat 2  0.5  ", "0     H     0"},
-        LocationCase{3, 1800, 1000, 1, 65535, "Sat 2  180.0  ", "1     V     65535"}));
+        LocationCase{3, 1800, 1000, 1, 65535, "Sat 2  180.0  ", "1     V     65535"}),
+    [](const auto& info) {
+      return std::string("Orientation") + std::to_string(info.param.orientation) + "Position" +
+             std::to_string(info.param.position);
+    });
 
 TEST_F(ChannelPageTest, TicksMarkLockedServicesAndFavouriteMembersOnly) {
   AddTv({"Plain", "Marked"});
@@ -435,7 +440,10 @@ TEST_P(VideoPid, IsStoredUpTo8191AndKeepsItsOldValueAboveWithoutAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, VideoPid,
                          ::testing::Values(PidCase{"8191", 8191}, PidCase{"8192", 100},
-                                           PidCase{"9999", 100}, PidCase{"0", 0}));
+                                           PidCase{"9999", 100}, PidCase{"0", 0}),
+                         [](const auto& info) {
+                           return std::string("Typed") + Spelled(info.param.typed);
+                         });
 
 struct RefusedApplyCase {
   const char* name;

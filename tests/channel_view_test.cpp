@@ -12,6 +12,14 @@
 
 namespace {
 
+// prefix and n as one name. Appended rather than added to a literal: GCC 12 at -O3 takes
+// "..." + std::string for an overlapping copy (-Wrestrict, a false positive of that compiler).
+std::string Numbered(const char* prefix, int n) {
+  std::string name = prefix;
+  name += std::to_string(n);
+  return name;
+}
+
 class ChannelViewTest : public ::testing::Test {
  protected:
   // Three satellites and six transponders, transponder t on satellite t % 3; no services yet.
@@ -31,7 +39,7 @@ class ChannelViewTest : public ::testing::Test {
     return service;
   }
   TService& AddScrambled(std::vector<std::uint8_t> codes) {
-    TService& service = Add("S" + std::to_string(db->ServiceCount));
+    TService& service = Add(Numbered("S", db->ServiceCount));
     service.SetScrambled(true);
     for (std::size_t i = 0; i < codes.size(); ++i)
       service.SetCaSystem(static_cast<int>(i), codes[i]);
@@ -116,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "A",
                                "upper-half bytes are never upper-cased"}),
     [](const ::testing::TestParamInfo<NamePair>& info) {
-      return "Case" + std::to_string(info.index);
+      return std::string("Case") + std::to_string(info.index);
     });
 
 TEST_F(ChannelViewTest, EqualNameKeysKeepListOrderInBothDirections) {
@@ -153,7 +161,7 @@ TEST_F(ChannelViewTest, NaturalOrderOnlyInListOrderWithoutASatellite) {
 }
 
 TEST_F(ChannelViewTest, ARebuildLeavesNothingOfTheLastOne) {
-  for (int i = 0; i < 10; ++i) Add("tv").SetProvider("P" + std::to_string(i));
+  for (int i = 0; i < 10; ++i) Add("tv").SetProvider(Numbered("P", i));
   Add("radio", 1).SetServiceType(kServiceRadio);
   Build(ChannelSortMode::ListOrder);
   ASSERT_EQ(view->count, 10);
@@ -287,7 +295,7 @@ TEST_F(ChannelViewTest, ChoiceListsStopAtTheirCapacitiesAndTheViewKeepsEveryServ
   for (int i = 0; i < 600; ++i) {
     TService& service = AddScrambled({static_cast<std::uint8_t>(1 + i % 60)});
     service.SetTpIndex(static_cast<std::uint16_t>(79 - i % 80));
-    service.SetProvider("P" + std::to_string(i));
+    service.SetProvider(Numbered("P", i));
     const std::string language = {static_cast<char>('a' + i / 26 % 26),
                                   static_cast<char>('a' + i % 26), 'x'};
     service.SetLanguage(language);
@@ -321,7 +329,10 @@ TEST_P(RemoveFromFullViewTest, LaterEntriesMoveUpAndTheLastSlotIsFreed) {
   EXPECT_EQ(view->entries.back(), kFreeViewEntry);
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, RemoveFromFullViewTest, ::testing::Values(0, 2500, 4998, 4999));
+INSTANTIATE_TEST_SUITE_P(Positions, RemoveFromFullViewTest, ::testing::Values(0, 2500, 4998, 4999),
+                         [](const auto& info) {
+                           return std::string("Slot") + std::to_string(info.param);
+                         });
 
 TEST(RemoveFromView, OutsideTheSlotsOrOnAFreeSlotTheCountStays) {
   auto view = std::make_unique<ChannelView>();

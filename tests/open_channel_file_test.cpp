@@ -63,6 +63,14 @@ const RefusalCase kRefusals[] = {
      "Error[1] : Couldn't open VORN channel file.\n",
      "File Error",
      ""},
+    {"HeldByAnotherProgram",
+     "/d/list.vcn",
+     {},
+     [](FakeFileSystem& fs, const std::string& p) { fs.heldByOthers.insert(p); },
+     OpenError::CannotOpen,
+     "Error[1] : Couldn't open VORN channel file.\n",
+     "File Error",
+     "The file is in use by another program."},
     {"NotVorn",
      "/d/list.vcn",
      [](FileImage& f) { f.bytes[3] = 'B'; },
@@ -342,7 +350,9 @@ TEST_F(OpenChannelFileTest, OpeningTheHeldFileAgainIsRefusedAndAnotherFileReleas
   Put("/d/a.vcn", GoodFile());
   Put("/d/b.vcn", GoodFile());
   ASSERT_FALSE(Open("/d/a.vcn").has_value());
+  status.texts.clear();
   EXPECT_EQ(Open("/d/a.vcn"), OpenError::CannotOpen);
+  EXPECT_TRUE(status.texts.empty()) << "the editor itself holds it, no other program";
   EXPECT_TRUE(files.IsHeld("/d/a.vcn"));
   ASSERT_FALSE(Open("/d/b.vcn").has_value());
   EXPECT_FALSE(files.IsHeld("/d/a.vcn"));

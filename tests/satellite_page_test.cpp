@@ -10,7 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "satellites/satellite_texts.h"
+#include "record_texts/satellite_texts.h"
+#include "support/case_names.h"
 #include "support/channel_file_builder.h"
 #include "ui/integer_text.h"
 
@@ -172,7 +173,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PositionShown{1800, kOrientationEast, "180.0  E", "180,0", 1},
                       PositionShown{65535, kOrientationWest, "6553.5  W", "6553,5", 0},
                       PositionShown{192, 0, "19.2  ", "19,2", -1},
-                      PositionShown{192, 3, "19.2  ", "19,2", -1}));
+                      PositionShown{192, 3, "19.2  ", "19,2", -1}),
+    [](const auto& info) {
+      return std::string("Position") + std::to_string(info.param.position) + "Orientation" +
+             std::to_string(info.param.orientation);
+    });
 
 TEST_F(SatellitePageTest, AnUnknownOrientationKeepsTheChoiceShownBeforeAndApplyWritesIt) {
   *db = MakeDatabase({.satellites = 3});
@@ -222,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LnbShown{kLnbUniversal, 9750, 10600, 0, "09750", "10600", false, 9750, 10600},
                       LnbShown{kLnbNormal, 1234, 5678, 1, "01234", "05678", false, 5150, 5750},
                       LnbShown{kLnbUser, 9000, 10000, 2, "09000", "10000", true, 9000, 10000},
-                      LnbShown{3, 9100, 10100, 2, "09100", "10100", true, 9100, 10100}));
+                      LnbShown{3, 9100, 10100, 2, "09100", "10100", true, 9100, 10100}),
+    [](const auto& info) { return std::string("LnbType") + std::to_string(info.param.type); });
 
 struct DiseqcShown {
   unsigned type;
@@ -259,7 +265,11 @@ INSTANTIATE_TEST_SUITE_P(SatellitePage, SatelliteDiseqcShown,
                                            DiseqcShown{2, 3, 2, kFourPorts, true, 3},
                                            DiseqcShown{3, 2, 3, kFourPorts, true, 2},
                                            DiseqcShown{4, 3, 4, kFourPorts, false, 0},
-                                           DiseqcShown{9, 2, 5, kFourPorts, false, 0}));
+                                           DiseqcShown{9, 2, 5, kFourPorts, false, 0}),
+                         [](const auto& info) {
+                           return std::string("DiseqcType") + std::to_string(info.param.type) +
+                                  "Port" + std::to_string(info.param.port);
+                         });
 
 // --- Choices that reshape the panel ---
 
@@ -344,7 +354,8 @@ INSTANTIATE_TEST_SUITE_P(
         PositionTyped{"19, 2", std::nullopt}, PositionTyped{"19,25", std::nullopt},
         PositionTyped{"19.2", std::nullopt}, PositionTyped{"-5,0", std::nullopt},
         PositionTyped{"+5,0", std::nullopt}, PositionTyped{",5", std::nullopt},
-        PositionTyped{"6553,6", std::nullopt}, PositionTyped{"99999999999,0", std::nullopt}));
+        PositionTyped{"6553,6", std::nullopt}, PositionTyped{"99999999999,0", std::nullopt}),
+    [](const auto& info) { return std::string("Typed") + Spelled(info.param.text); });
 
 TEST_F(SatellitePageTest, ARefusedPositionNamesTheTextAsRead) {
   Open(1);
@@ -402,7 +413,10 @@ INSTANTIATE_TEST_SUITE_P(
                       UserLnbTyped{"10751", "10752", kLnbUniversal, 9750, 10600},
                       // 76136 is 65536 + 10600
                       UserLnbTyped{"09750", "76136", kLnbUniversal, 9750, 10600},
-                      UserLnbTyped{"-1", "10600", kLnbUniversal, 9750, 10600}));
+                      UserLnbTyped{"-1", "10600", kLnbUniversal, 9750, 10600}),
+    [](const auto& info) {
+      return std::string("Low") + Spelled(info.param.low) + "High" + Spelled(info.param.high);
+    });
 
 TEST_F(SatellitePageTest, AUserFrequencyThatIsNotANumberStopsApplyAndStoresNothing) {
   const std::vector<std::tuple<const char*, const char*, const char*>> cases{
@@ -476,7 +490,12 @@ INSTANTIATE_TEST_SUITE_P(SatellitePage, SatelliteDiseqcChosen,
                          ::testing::Values(DiseqcChosen{3, 2, 3, 2}, DiseqcChosen{1, 1, 1, 1},
                                            DiseqcChosen{2, 1, 2, 1}, DiseqcChosen{4, 3, 4, 0},
                                            DiseqcChosen{5, 2, 5, 0}, DiseqcChosen{0, 1, 0, 0},
-                                           DiseqcChosen{-1, 1, 2, 3}));
+                                           DiseqcChosen{-1, 1, 2, 3}),
+                         [](const auto& info) {
+                           return std::string("TypeItem") +
+                                  Spelled(std::to_string(info.param.typeItem)) + "PortItem" +
+                                  std::to_string(info.param.portItem);
+                         });
 
 TEST_F(SatellitePageTest, TheChosenOrientationEndsTheRowsPositionText) {
   Open(2);  // slot 0 East, slot 1 West

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "channelfile/posix_file_system.h"
 #include "support/open_fixture.h"
 
 namespace {
@@ -146,3 +152,34 @@ TEST_F(SaveChannelFileTest, KeepsEveryByteOfTheConfigurationAndRecords) {
 }
 
 }  // namespace
+
+// A name that is a link to its own NEW_ file: on a real disk, since only a real disk has links.
+TEST(SaveOverTheFileItRead, IsRefusedAndLeavesTheFileAsItWas) {
+  namespace fs = std::filesystem;
+  const fs::path folder =
+      fs::temp_directory_path() / ("vcn-save-test-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const std::vector<std::uint8_t> bytes = MakeChannelFile(MakeDatabase());
+  std::ofstream(folder / "NEW_list.vcn", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  fs::create_symlink("NEW_list.vcn", folder / "list.vcn");
+
+  PosixFileSystem files(PosixFileSystem::Durability::NoSync);
+  RecordingStatus status;
+  RecordingMessages messages;
+  const ChannelFileServices services{files, status, messages};
+  auto db = std::make_unique<ChannelDatabase>();
+  ChannelFileSession session;
+  ASSERT_FALSE(OpenChannelFile(SystemPath((folder / "list.vcn").string()), *db, session, services));
+  db->Services[0].SetName("Edited");
+  EXPECT_EQ(WriteChannelFile(*db, session, services), SaveError::CannotReplace);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "Level[8] : Couldn't create New VCN File.");
+  std::ifstream in(folder / "NEW_list.vcn", std::ios::binary);
+  EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}), bytes);
+  EXPECT_TRUE(fs::is_symlink(folder / "list.vcn"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+  fs::remove_all(folder);
+}

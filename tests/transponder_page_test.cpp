@@ -199,7 +199,10 @@ TEST_P(TransponderPageSize, ListsEveryTransponderAndAddsOnlyBelowTheLimit) {
 
 INSTANTIATE_TEST_SUITE_P(TransponderPage, TransponderPageSize,
                          ::testing::Values(SatelliteSize{199, true}, SatelliteSize{200, false},
-                                           SatelliteSize{230, false}));
+                                           SatelliteSize{230, false}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.transponders) + "Transponders";
+                         });
 
 struct TransponderShown {
   std::uint32_t frequency;  // kHz
@@ -239,7 +242,11 @@ INSTANTIATE_TEST_SUITE_P(
         TransponderShown{999, 0, 0, 0, {"0", "H", "0", "None"}, "00000", "00000", 0},
         TransponderShown{3700500, 0, 1, 7, {"3700", "H", "1", "Auto"}, "03700", "00001", 6},
         TransponderShown{
-            99999000, 1, 65535, 6, {"99999", "V", "65535", "Auto"}, "99999", "65535", 6}));
+            99999000, 1, 65535, 6, {"99999", "V", "65535", "Auto"}, "99999", "65535", 6}),
+    [](const auto& info) {
+      return std::string("Frequency") + std::to_string(info.param.frequency) + "Fec" +
+             std::to_string(info.param.fec);
+    });
 
 TEST_F(TransponderPageTest, TheChoiceIsKeptForAFileWithThatSatelliteAndDroppedOtherwise) {
   Open({.satellites = 3, .transponders = 10});
@@ -418,7 +425,11 @@ INSTANTIATE_TEST_SUITE_P(
         Deletion{10,
                  10,
                  {"10700", "10701", "10702", "10703", "10704", "10705", "10706", "10707", "10708"},
-                 9}));
+                 9}),
+    [](const auto& info) {
+      return std::string("Rows") + std::to_string(info.param.top) + "To" +
+             std::to_string(info.param.bottom);
+    });
 
 TEST_F(TransponderPageTest, DeletingTheOnlyRowLeavesAnEmptyRowAndAddEnabled) {
   Open({.satellites = 2, .transponders = 3, .services = 0});

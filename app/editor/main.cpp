@@ -6,10 +6,11 @@
 #include <exception>
 
 #include "channelfile/posix_file_system.h"
+#include "channelfile/standard_streams.h"
 #include "operations/qt/chooser_dialog.h"
-#include "shell/exception_box.h"
 #include "shell/qt/application_setup.h"
 #include "shell/qt/main_window.h"
+#include "ui/exception_box.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/qt/qt_text.h"
 
@@ -35,6 +36,8 @@ int RunEditor(QApplication& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything is opened, the X connection included.
+  if (!OpenClosedStandardStreams()) return 1;
   QApplication app(argc, argv);
   ConfigureApplication();
   // The window and its platform are gone by now, so the box has a platform of its own.

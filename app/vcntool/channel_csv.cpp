@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "channels/ca_system_name.h"
 #include "csv_row.h"
 #include "database/fav_groups.h"
 #include "latin1_text.h"
-#include "satellites/satellite_texts.h"
-#include "transponders/transponder_texts.h"
+#include "record_texts/ca_system_name.h"
+#include "record_texts/satellite_texts.h"
+#include "record_texts/transponder_texts.h"
 
 namespace {
 

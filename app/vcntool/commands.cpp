@@ -12,14 +12,15 @@
 #include "demo_database.h"
 #include "exit_codes.h"
 #include "json_dump.h"
-#include "satellites/satellite_texts.h"
+#include "record_texts/satellite_texts.h"
 #include "standard_output.h"
 #include "tool_session.h"
 
 int CheckCommand(const std::string& path) {
   ConsoleStatus status;
   ToolSession session(status);
-  return session.Open(path);
+  if (const int refused = session.Open(path)) return refused;
+  return FinishOutput();
 }
 
 int DumpCommand(const std::string& path) {
@@ -42,7 +43,8 @@ int ResaveCommand(const std::string& path) {
   ConsoleStatus status;
   ToolSession session(status);
   if (const int refused = session.Open(path)) return refused;
-  return session.Save();
+  if (const int refused = session.Save()) return refused;
+  return FinishOutput();
 }
 
 int DemoCommand(const std::string& name) {

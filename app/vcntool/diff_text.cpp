@@ -9,7 +9,7 @@
 #include "diff_counts.h"
 #include "diff_groups.h"
 #include "record_labels.h"
-#include "satellites/satellite_texts.h"
+#include "record_texts/satellite_texts.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "channelfile/standard_streams.h"
 #include "commands.h"
 #include "exit_codes.h"
 
@@ -168,6 +169,8 @@ std::vector<Subcommand> AddSubcommands(CLI::App& app, Arguments& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything is opened: with a stream closed, a channel file would take its number.
+  if (!OpenClosedStandardStreams()) return kExitNotWritten;
   CLI::App app{
       "Checks, audits, dumps, exports, re-saves, compares and makes the receiver's\n"
       "channel files (.vcn) with the channel editor's own code, and carries a curated\n"

@@ -4,11 +4,16 @@
 
 #include "latin1_text.h"
 #include "matching/match_keys.h"
-#include "satellites/satellite_texts.h"
-#include "transponders/transponder_texts.h"
+#include "record_texts/satellite_texts.h"
+#include "record_texts/transponder_texts.h"
 
 std::string Quoted(const std::string& text) {
-  return "\"" + Latin1ToUtf8(text) + "\"";
+  // Appended rather than added to a literal: GCC 12 at -O3 takes "..." + std::string for an
+  // overlapping copy (-Wrestrict, a false positive of that compiler).
+  std::string quoted = "\"";
+  quoted += Latin1ToUtf8(text);
+  quoted += '"';
+  return quoted;
 }
 
 std::string SatelliteLabel(const TSatellite& s) {

@@ -6,7 +6,6 @@
 
 #include "database/service_index_slots.h"
 #include "matching/match_keys.h"
-#include "transponders/transponder_table.h"
 
 namespace {
 

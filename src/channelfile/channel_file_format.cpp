@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "channelfile/byte_order.h"
+#include "database/byte_order.h"
 
 TFileHeader TFileHeader::Template(std::string_view kind) {
   TFileHeader header;

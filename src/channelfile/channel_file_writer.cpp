@@ -6,18 +6,9 @@
 
 #include "channelfile/channel_file_format.h"
 #include "channelfile/crc32.h"
+#include "database/byte_order.h"
 
 namespace {
-
-void PutLe16(std::uint8_t* p, std::uint16_t v) {
-  p[0] = static_cast<std::uint8_t>(v);
-  p[1] = static_cast<std::uint8_t>(v >> 8);
-}
-
-void PutLe32(std::uint8_t* p, std::uint32_t v) {
-  PutLe16(p, static_cast<std::uint16_t>(v));
-  PutLe16(p + 2, static_cast<std::uint16_t>(v >> 16));
-}
 
 // Writes one list section (header, signature, checksum, list image) at headerOffset; the records
 // are copied behind the Format and Count words and the checksum covers that image.

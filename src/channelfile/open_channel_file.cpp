@@ -95,7 +95,15 @@ std::optional<OpenError> Open(const SystemPath& path, ChannelDatabase& db,
       return Refuse(OpenError::WrongExtension, services.messages);
     }
     std::unique_ptr<HeldFile> file = services.files.OpenHeld(paths.FilePath);
-    if (!file) return Refuse(OpenError::CannotOpen, services.messages);
+    if (!file) {
+      // The refusal reads the same for every file that cannot be opened; the status line adds
+      // why when another program holds the file, so the user knows to close it there first.
+      const bool heldHere = session.FileHandle && session.FileHandle->IsAt(paths.FilePath);
+      if (!heldHere && services.files.HeldElsewhere(paths.FilePath)) {
+        services.status.SetStatus(kHeldElsewhereStatus);
+      }
+      return Refuse(OpenError::CannotOpen, services.messages);
+    }
 
     if (const auto error = Load(*file, session.workspace, services.status)) {
       return Refuse(*error, services.messages);

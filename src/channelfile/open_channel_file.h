@@ -25,6 +25,9 @@ enum class OpenError {
   FileProblem = 8,  // an unexpected failure while reading: "Problem writing to file."
 };
 
+// The status text of an open refused because another program holds the file.
+inline constexpr const char* kHeldElsewhereStatus = "The file is in use by another program.";
+
 struct ChannelFileServices {
   FileSystem& files;
   StatusSink& status;

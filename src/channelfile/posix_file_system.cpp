@@ -9,12 +9,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
-#include <cstdio>
 #include <optional>
 #include <random>
-#include <string_view>
 #include <vector>
+
+#include "channelfile/save_temporary.h"
 
 namespace {
 
@@ -29,6 +28,13 @@ class PosixHeldFile : public HeldFile {
     struct stat st {};
     if (::fstat(fd_, &st) != 0) return std::nullopt;
     return static_cast<std::uint64_t>(st.st_size);
+  }
+
+  bool IsAt(const SystemPath& path) override {
+    struct stat held {
+    }, named{};
+    return ::fstat(fd_, &held) == 0 && ::stat(path.CString(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
   }
 
   bool ReadAt(std::uint64_t offset, std::span<std::uint8_t> data) override {
@@ -58,41 +64,54 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
   return true;
 }
 
-// A temporary is named after the process writing it, so that a later save can tell one whose
-// writer is gone: ".vcn-save-<pid>-<random>.tmp".
-constexpr std::string_view kTemporaryPrefix = ".vcn-save-";
-constexpr std::string_view kTemporarySuffix = ".tmp";
-
-// The process that wrote the temporary called name, or nothing when name is no temporary of ours.
-std::optional<pid_t> TemporaryWriter(std::string_view name) {
-  if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) return std::nullopt;
-  name.remove_prefix(kTemporaryPrefix.size());
-  pid_t pid = 0;
-  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
-  if (error != std::errc() || end == name.data() || *end != '-') return std::nullopt;
-  return pid;
-}
-
-// Opens a fresh, unused name in folder; the mode lets the umask decide, as for any new file.
+// Opens a fresh, unused name in folder, locked for as long as it is written; the mode lets the
+// umask decide, as for any new file.
 int CreateUniqueFile(const std::string& folder, std::string& path) {
   std::random_device seed;
-  std::mt19937 random(seed());
+  std::mt19937_64 random(static_cast<std::uint64_t>(seed()) << 32 | seed());
   for (int attempt = 0; attempt < 100; ++attempt) {
-    char suffix[32];
-    std::snprintf(suffix, sizeof suffix, "%d-%08x", static_cast<int>(::getpid()),
-                  static_cast<unsigned>(random()));
-    path = folder + std::string(kTemporaryPrefix) + suffix + std::string(kTemporarySuffix);
+    path = folder + SaveTemporaryName(::getpid(), random());
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    if (fd >= 0) {
+      ::flock(fd, LOCK_EX | LOCK_NB);
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
   }
   return -1;
+}
+
+// A file that another process has held since before this one started gets no lower number than
+// the standard streams: a report written to standard output must never land in a channel file.
+int AboveStandardStreams(int fd) {
+  if (fd < 0 || fd > STDERR_FILENO) return fd;
+  const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  ::close(fd);
+  return moved;
+}
+
+// True when the temporary at path was left by a save that is gone and holds nothing but what a
+// save writes. Our own saves run one at a time, so a temporary of ours is left from one that
+// failed; one of another process is abandoned once that process is gone and its lock with it.
+bool IsAbandonedTemporary(const std::string& path, pid_t writer) {
+  if (writer != ::getpid() && !(::kill(writer, 0) != 0 && errno == ESRCH)) return false;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return false;
+  PosixHeldFile file(fd);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    return false;
+  }
+  std::vector<std::uint8_t> head(static_cast<std::size_t>(
+      std::min<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), SaveImageHeadSize())));
+  return file.ReadAt(0, head) && CouldBeSaveImage(head, static_cast<std::uint64_t>(st.st_size));
 }
 
 }  // namespace
 
 std::unique_ptr<HeldFile> PosixFileSystem::OpenHeld(const SystemPath& path) {
   if (path.Empty()) return nullptr;
-  const int fd = ::open(path.CString(), O_RDWR | O_CLOEXEC);
+  const int fd = AboveStandardStreams(::open(path.CString(), O_RDWR | O_CLOEXEC));
   if (fd < 0) return nullptr;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -100,6 +119,15 @@ std::unique_ptr<HeldFile> PosixFileSystem::OpenHeld(const SystemPath& path) {
     return nullptr;
   }
   return std::make_unique<PosixHeldFile>(fd);
+}
+
+bool PosixFileSystem::HeldElsewhere(const SystemPath& path) {
+  if (path.Empty()) return false;
+  const int fd = ::open(path.CString(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(fd);
+  return held;
 }
 
 bool PosixFileSystem::Exists(const SystemPath& path) {
@@ -146,17 +174,24 @@ void PosixFileSystem::RemoveAbandonedTemporaries(const SystemPath& folder) {
   DIR* dir = ::opendir(folder.Empty() ? "." : folder.CString());
   if (dir == nullptr) return;
   while (const dirent* entry = ::readdir(dir)) {
-    const std::optional<pid_t> writer = TemporaryWriter(entry->d_name);
+    const std::optional<pid_t> writer = SaveTemporaryWriter(entry->d_name);
     if (!writer) continue;
-    // Our own saves run one at a time, so a temporary of ours is left from one that failed; one
-    // of another process is abandoned once that process is gone.
-    const bool abandoned = *writer == ::getpid() || (::kill(*writer, 0) != 0 && errno == ESRCH);
-    if (abandoned) ::unlink(folder.Join(SystemPath(entry->d_name)).CString());
+    const SystemPath path = folder.Join(SystemPath(entry->d_name));
+    if (IsAbandonedTemporary(path.Bytes(), *writer)) ::unlink(path.CString());
   }
   ::closedir(dir);
 }
 
 bool PosixFileSystem::Replace(const SystemPath& from, const SystemPath& to) {
+  // The file replaced keeps its permissions: a list its owner kept private stays private. The
+  // owner first, since a change of owner may clear the mode's set-id bits.
+  struct stat replaced {};
+  if (::stat(to.CString(), &replaced) == 0) {
+    if (::chown(from.CString(), replaced.st_uid, replaced.st_gid) != 0) {
+      // Only root may give a file away; the mode below is kept all the same.
+    }
+    ::chmod(from.CString(), replaced.st_mode & 07777);
+  }
   if (::rename(from.CString(), to.CString()) != 0) return false;
   if (durability_ == Durability::Sync) {
     // The rename itself lives in the folder; flush it too, so a crash cannot undo the save.

@@ -10,6 +10,7 @@ class PosixFileSystem : public FileSystem {
   explicit PosixFileSystem(Durability durability = Durability::Sync) : durability_(durability) {}
 
   std::unique_ptr<HeldFile> OpenHeld(const SystemPath& path) override;
+  bool HeldElsewhere(const SystemPath& path) override;
   bool Exists(const SystemPath& path) override;
   std::optional<SystemPath> WriteTemporary(const SystemPath& folder,
                                            std::span<const std::uint8_t> bytes) override;

@@ -24,6 +24,11 @@ std::optional<SaveError> WriteChannelFile(ChannelDatabase& db, ChannelFileSessio
   // The new file goes beside the opened one; before any open there is nowhere to put it.
   const SystemPath& savePath = session.paths.SavePath;
   if (savePath.Empty()) return Fail(SaveError::CannotCreate, services);
+  // A name that leads to its own NEW_ file (a link) would have the save replace the very file it
+  // read, the user's only copy, and report success.
+  if (session.FileHandle && session.FileHandle->IsAt(savePath)) {
+    return Fail(SaveError::CannotReplace, services);
+  }
 
   services.files.RemoveAbandonedTemporaries(session.paths.FileFolder);
   std::optional<SystemPath> written;

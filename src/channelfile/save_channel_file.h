@@ -4,7 +4,7 @@
 // in full to a temporary file in the same folder, flushed, read back and compared, and only then
 // renamed over NEW_<name>, so an earlier NEW_ file survives any failure (a crash included) and
 // success is reported only once the file is safe. Temporaries a killed save left are removed by
-// the next save into the folder.
+// the next save into the folder. A save never replaces the file it read.
 
 #include <optional>
 

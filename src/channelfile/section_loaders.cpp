@@ -6,6 +6,7 @@
 
 #include "channelfile/channel_file_format.h"
 #include "channelfile/crc32.h"
+#include "database/byte_order.h"
 
 std::span<const std::uint8_t> SectionReader::Take(std::size_t n) {
   if (n > body_.size() - position_) return {};
@@ -15,13 +16,6 @@ std::span<const std::uint8_t> SectionReader::Take(std::size_t n) {
 }
 
 namespace {
-
-std::uint16_t Le16(const std::uint8_t* p) {
-  return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
-std::uint32_t Le32(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(Le16(p)) | static_cast<std::uint32_t>(Le16(p + 2)) << 16;
-}
 
 bool SignatureIs(std::span<const std::uint8_t> bytes, std::string_view signature) {
   return std::equal(signature.begin(), signature.end(), bytes.begin(), bytes.end());
@@ -72,14 +66,14 @@ bool LoadList(SectionReader& reader, const ListSection& section, StatusSink& sta
     return false;
   }
   status.SetStatus(section.signatureOk);
-  if (Le16(prefix.data()) != kListFormat) {
+  if (GetLe16(prefix.data()) != kListFormat) {
     status.SetStatus(section.wrongVersion);
     return false;
   }
   status.SetStatus(section.versionOk);
 
   // A count past the list's capacity, or records the file does not hold, make a damaged list.
-  count = Le16(prefix.data() + 2);
+  count = GetLe16(prefix.data() + 2);
   if (count <= section.capacity) records = reader.Take(count * section.recordSize);
   if (count > section.capacity || (records.empty() && count > 0)) {
     status.SetStatus(section.wrongCount);
@@ -88,7 +82,7 @@ bool LoadList(SectionReader& reader, const ListSection& section, StatusSink& sta
 
   std::uint32_t listCrc = Crc32(0, prefix.data(), prefix.size());
   listCrc = Crc32(listCrc, records.data(), records.size());
-  if (listCrc != Le32(crc.data())) {
+  if (listCrc != GetLe32(crc.data())) {
     status.SetStatus(section.wrongCrc);
     return false;
   }

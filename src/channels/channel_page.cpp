@@ -7,8 +7,8 @@
 #include <string>
 
 #include "channels/build_channel_view.h"
-#include "channels/ca_system_name.h"
 #include "database/fav_groups.h"
+#include "record_texts/ca_system_name.h"
 
 namespace {
 

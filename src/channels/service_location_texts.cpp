@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "channels/service_satellite.h"
-#include "satellites/satellite_texts.h"
-#include "transponders/transponder_texts.h"
+#include "record_texts/satellite_texts.h"
+#include "record_texts/transponder_texts.h"
 
 std::string SatelliteText(const ChannelDatabase& db, const TService& service) {
   const std::optional<std::uint8_t> slot = ServiceSatellite(db, service);

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "database/byte_order.h"
+
 struct ByteField {
   std::size_t offset;
   std::size_t size;
@@ -53,23 +55,11 @@ struct ByteRecord {
   std::uint16_t GetU16(ByteField f) const { return GetU16At(f.offset); }
   void SetU16(ByteField f, std::uint16_t v) { SetU16At(f.offset, v); }
 
-  std::uint16_t GetU16At(std::size_t at) const {
-    return static_cast<std::uint16_t>(Bytes[at] | (Bytes[at + 1] << 8));
-  }
-  void SetU16At(std::size_t at, std::uint16_t v) {
-    Bytes[at] = static_cast<std::uint8_t>(v);
-    Bytes[at + 1] = static_cast<std::uint8_t>(v >> 8);
-  }
+  std::uint16_t GetU16At(std::size_t at) const { return GetLe16(&Bytes[at]); }
+  void SetU16At(std::size_t at, std::uint16_t v) { PutLe16(&Bytes[at], v); }
 
-  std::uint32_t GetU32(ByteField f) const {
-    std::uint32_t v = 0;
-    for (std::size_t i = 4; i-- > 0;) v = (v << 8) | Bytes[f.offset + i];
-    return v;
-  }
-  void SetU32(ByteField f, std::uint32_t v) {
-    for (std::size_t i = 0; i < 4; ++i)
-      Bytes[f.offset + i] = static_cast<std::uint8_t>(v >> (8 * i));
-  }
+  std::uint32_t GetU32(ByteField f) const { return GetLe32(&Bytes[f.offset]); }
+  void SetU32(ByteField f, std::uint32_t v) { PutLe32(&Bytes[f.offset], v); }
 
   unsigned GetBits(ByteField f, unsigned shift, unsigned width) const {
     return (Bytes[f.offset] >> shift) & ((1u << width) - 1u);

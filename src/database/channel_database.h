@@ -12,6 +12,9 @@
 
 constexpr int kTransponderCapacity = 3500;
 constexpr int kServiceCapacity = 5000;
+// The limit the transponder page enforces when adding, and shows beside each satellite's count; a
+// file may exceed it, which the audit reports.
+constexpr int kTranspondersPerSatellite = 200;
 
 struct ChannelDatabase {
   TConfigBlock Config{};

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 
+#include "database/byte_order.h"
 #include "database/fav_group_record.h"
 #include "database/satellite_record.h"
 
@@ -28,14 +29,8 @@ struct TConfigBlock {
   std::array<TFavGroup, kFavGroupCount> FavGroups{};
   std::array<std::uint8_t, 2606> SettingsTail{};
 
-  std::uint32_t Crc() const {
-    return static_cast<std::uint32_t>(CrcBytes[0]) | static_cast<std::uint32_t>(CrcBytes[1]) << 8 |
-           static_cast<std::uint32_t>(CrcBytes[2]) << 16 |
-           static_cast<std::uint32_t>(CrcBytes[3]) << 24;
-  }
-  void SetCrc(std::uint32_t v) {
-    for (std::size_t i = 0; i < 4; ++i) CrcBytes[i] = static_cast<std::uint8_t>(v >> (8 * i));
-  }
+  std::uint32_t Crc() const { return GetLe32(CrcBytes.data()); }
+  void SetCrc(std::uint32_t v) { PutLe32(CrcBytes.data(), v); }
 
   friend bool operator==(const TConfigBlock&, const TConfigBlock&) = default;
 };

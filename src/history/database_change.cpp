@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "database/byte_order.h"
+
 #include "history/byte_differences.h"
 
 namespace {
@@ -40,8 +42,9 @@ std::span<std::uint8_t> TableBytes(Table& table, std::size_t records) {
 }
 
 void PutU16(std::vector<std::uint8_t>& out, std::size_t v) {
-  out.push_back(static_cast<std::uint8_t>(v));
-  out.push_back(static_cast<std::uint8_t>(v >> 8));
+  std::uint8_t bytes[2];
+  PutLe16(bytes, static_cast<std::uint16_t>(v));
+  out.insert(out.end(), bytes, bytes + 2);
 }
 
 // Runs of bytes in which target differs from source: offset, length, the target's bytes.
@@ -67,8 +70,8 @@ std::vector<std::uint8_t> ChangedRuns(std::span<const std::uint8_t> source,
 void WriteRuns(const std::vector<std::uint8_t>& runs, std::uint8_t* out) {
   std::size_t at = 0;
   while (at < runs.size()) {
-    const std::size_t offset = runs[at] | static_cast<std::size_t>(runs[at + 1]) << 8;
-    const std::size_t length = runs[at + 2] | static_cast<std::size_t>(runs[at + 3]) << 8;
+    const std::size_t offset = GetLe16(&runs[at]);
+    const std::size_t length = GetLe16(&runs[at + 2]);
     std::memcpy(out + offset, runs.data() + at + 4, length);
     at += 4 + length;
   }

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "database/byte_order.h"
+
 #include "history/byte_differences.h"
 
 namespace {
@@ -29,8 +31,9 @@ class Writer {
   explicit Writer(std::vector<std::uint8_t>& out) : out_(out) {}
   void U8(std::uint8_t v) { out_.push_back(v); }
   void U16(std::size_t v) {
-    out_.push_back(static_cast<std::uint8_t>(v));
-    out_.push_back(static_cast<std::uint8_t>(v >> 8));
+    std::uint8_t bytes[2];
+    PutLe16(bytes, static_cast<std::uint16_t>(v));
+    Bytes(bytes, 2);
   }
   void Bytes(const std::uint8_t* p, std::size_t n) { out_.insert(out_.end(), p, p + n); }
 
@@ -44,7 +47,7 @@ class Reader {
   bool More() const { return at_ < in_.size(); }
   std::uint8_t U8() { return in_[at_++]; }
   std::size_t U16() {
-    const std::size_t v = in_[at_] | static_cast<std::size_t>(in_[at_ + 1]) << 8;
+    const std::size_t v = GetLe16(&in_[at_]);
     at_ += 2;
     return v;
   }
@@ -177,10 +180,7 @@ bool WritePatch(Writer& out, const Records& source, std::optional<std::size_t> j
 // The counter values of target records [begin, end).
 void WriteCounterRuns(Writer& out, const Records& target, std::size_t field, std::size_t begin,
                       std::size_t n) {
-  const auto counter = [&](std::size_t i) {
-    const std::uint8_t* p = target.At(i) + field;
-    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-  };
+  const auto counter = [&](std::size_t i) { return GetLe16(target.At(i) + field); };
   std::size_t start = begin;
   while (start < n) {
     const std::uint16_t first = counter(start);
@@ -322,10 +322,8 @@ void RecordListChange::Apply(std::span<const std::uint8_t> source,
         const std::size_t step = ops.U8();
         for (std::size_t k = 0; k < length; ++k) {
           const std::size_t value = first + step * k;
-          std::uint8_t* field =
-              out.data() + (start + k) * layout_.recordSize + *layout_.counterField;
-          field[0] = static_cast<std::uint8_t>(value);
-          field[1] = static_cast<std::uint8_t>(value >> 8);
+          PutLe16(out.data() + (start + k) * layout_.recordSize + *layout_.counterField,
+                  static_cast<std::uint16_t>(value));
         }
         break;
       }

@@ -1,7 +1,7 @@
 #include "operations/chooser.h"
 
-#include "satellites/satellite_texts.h"
-#include "transponders/transponder_texts.h"
+#include "record_texts/satellite_texts.h"
+#include "record_texts/transponder_texts.h"
 
 std::string TransponderLabel(const TTransponder& transponder) {
   return std::to_string(transponder.Frequency() / 1000) + "  " +

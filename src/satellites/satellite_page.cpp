@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "record_texts/satellite_texts.h"
 #include "satellites/position_entry.h"
-#include "satellites/satellite_texts.h"
 #include "ui/integer_text.h"
 
 namespace {

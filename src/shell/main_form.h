@@ -16,9 +16,9 @@
 #include "history/edit_history.h"
 #include "operations/favourites_page.h"
 #include "satellites/satellite_page.h"
-#include "shell/exception_box.h"
 #include "transponders/transponder_page.h"
 #include "ui/controls.h"
+#include "ui/exception_box.h"
 #include "ui/platform.h"
 
 inline constexpr const char* kHelpFileName = "Channel Editor.chm";

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "database/fav_groups.h"
-#include "satellites/satellite_texts.h"
-#include "transponders/transponder_texts.h"
+#include "record_texts/satellite_texts.h"
+#include "record_texts/transponder_texts.h"
 #include "ui/integer_text.h"
 
 namespace {

@@ -15,10 +15,6 @@
 // satellite more, and every one of them must be listed so that the user can see and delete it.
 using TransponderSlots = std::array<std::uint16_t, kTransponderCapacity>;
 
-// The limit the transponder page enforces when adding, and shows beside each satellite's count; a
-// file may exceed it, which the audit reports.
-constexpr int kTranspondersPerSatellite = 200;
-
 // Fills slots with the transponders whose SatIndex is satellite and returns how many there are.
 int ListSatelliteTransponders(const ChannelDatabase& db, std::uint8_t satellite,
                               TransponderSlots& slots);

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "shell/exception_box.h"
+#include "ui/exception_box.h"
 #include "shell/qt/application_setup.h"
 #include "ui/qt/qt_platform.h"
 

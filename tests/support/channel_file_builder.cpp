@@ -4,6 +4,7 @@
 
 #include "channelfile/channel_file_writer.h"
 #include "channelfile/crc32.h"
+#include "database/byte_order.h"
 
 namespace {
 
@@ -84,23 +85,19 @@ std::vector<std::uint8_t> MakeChannelFile(const ChannelDatabase& db) {
 }
 
 std::uint16_t FileImage::TransponderCount() const {
-  const std::size_t at = TChannelFile::kTransponderListOffset + 2;
-  return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
+  return GetLe16(&bytes[TChannelFile::kTransponderListOffset + 2]);
 }
 
 std::uint16_t FileImage::ServiceCount() const {
-  const std::size_t at = TChannelFile{TransponderCount(), 0}.ServiceListOffset() + 2;
-  return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
+  return GetLe16(&bytes[TChannelFile{TransponderCount(), 0}.ServiceListOffset() + 2]);
 }
 
 void FileImage::PutLe16(std::size_t at, std::uint16_t v) {
-  bytes[at] = static_cast<std::uint8_t>(v);
-  bytes[at + 1] = static_cast<std::uint8_t>(v >> 8);
+  ::PutLe16(&bytes[at], v);
 }
 
 void FileImage::PutLe32(std::size_t at, std::uint32_t v) {
-  PutLe16(at, static_cast<std::uint16_t>(v));
-  PutLe16(at + 2, static_cast<std::uint16_t>(v >> 16));
+  ::PutLe32(&bytes[at], v);
 }
 
 void FileImage::PutText(std::size_t at, const std::string& text) {

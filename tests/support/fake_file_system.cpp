@@ -19,6 +19,7 @@ class FakeHeldFile : public HeldFile {
     if (fs_.failSizeQuery) return std::nullopt;
     return fs_.files.at(path_).size();
   }
+  bool IsAt(const SystemPath& path) override { return path.Bytes() == path_; }
   bool ReadAt(std::uint64_t offset, std::span<std::uint8_t> data) override {
     const auto& bytes = fs_.files.at(path_);
     const std::uint64_t end = std::min<std::uint64_t>(bytes.size(), fs_.shortReadAfter);
@@ -34,7 +35,7 @@ class FakeHeldFile : public HeldFile {
 
 std::unique_ptr<HeldFile> FakeFileSystem::OpenHeld(const SystemPath& systemPath) {
   const std::string& path = systemPath.Bytes();
-  if (!files.count(path) || unopenable.count(path) || held_.count(path)) return nullptr;
+  if (!files.count(path) || unopenable.count(path) || HeldElsewhere(systemPath)) return nullptr;
   return std::make_unique<FakeHeldFile>(*this, path);
 }
 

@@ -15,15 +15,19 @@ class FakeFileSystem : public FileSystem {
   std::map<std::string, std::vector<std::uint8_t>> files;
 
   // Faults.
-  std::set<std::string> unopenable;  // e.g. read-only files
-  bool failWrite = false;            // a write to a new file fails part way
-  std::size_t spaceLeft = SIZE_MAX;  // a new file larger than this does not fit
+  std::set<std::string> unopenable;    // e.g. read-only files
+  std::set<std::string> heldByOthers;  // files another program holds
+  bool failWrite = false;              // a write to a new file fails part way
+  std::size_t spaceLeft = SIZE_MAX;    // a new file larger than this does not fit
   bool failReplace = false;
   bool corruptWrites = false;  // a new file reads back with one byte changed
   bool failSizeQuery = false;
   std::size_t shortReadAfter = SIZE_MAX;  // reads of held files end early at this offset
 
   std::unique_ptr<HeldFile> OpenHeld(const SystemPath& path) override;
+  bool HeldElsewhere(const SystemPath& path) override {
+    return held_.count(path.Bytes()) > 0 || heldByOthers.count(path.Bytes()) > 0;
+  }
   bool Exists(const SystemPath& path) override { return files.count(path.Bytes()) > 0; }
   std::optional<SystemPath> WriteTemporary(const SystemPath& folder,
                                            std::span<const std::uint8_t> bytes) override;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "database/channel_database.h"
@@ -18,7 +19,9 @@ enum class Link {
 };
 
 struct ServiceShape {
-  std::string name = "Nova";
+  // A view of a literal, not a string: GCC 12 at -O3 takes the default name of a shape built in a
+  // table of cases for uninitialised (-Wmaybe-uninitialized, a false positive of that compiler).
+  std::string_view name = "Nova";
   std::uint16_t serviceId = 100;
   std::uint8_t type = kServiceTv;
   std::uint32_t frequencyKhz = 11000000;

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "shell/exception_box.h"
+#include "ui/exception_box.h"
 #include "ui/qt/install_layout.h"
 
 void ConfigureApplication() {

@@ -9,7 +9,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
-#include "shell/exception_box.h"
+#include "ui/exception_box.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/shipped_document.h"
 

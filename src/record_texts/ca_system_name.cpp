@@ -1,4 +1,4 @@
-#include "channels/ca_system_name.h"
+#include "record_texts/ca_system_name.h"
 
 #include <array>
 #include <utility>

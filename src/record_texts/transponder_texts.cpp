@@ -1,4 +1,4 @@
-#include "transponders/transponder_texts.h"
+#include "record_texts/transponder_texts.h"
 
 #include <array>
 

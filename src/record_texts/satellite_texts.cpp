@@ -1,4 +1,4 @@
-#include "satellites/satellite_texts.h"
+#include "record_texts/satellite_texts.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shell/exception_box.h"
+#include "ui/exception_box.h"
 
 std::string ExceptionBoxText(const std::string& message) {
   std::string text = message;

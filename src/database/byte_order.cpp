@@ -1,4 +1,4 @@
-#include "channelfile/byte_order.h"
+#include "database/byte_order.h"
 
 #include <utility>
 
