@@ -43,11 +43,8 @@ class ChannelOperationsTest : public ::testing::Test {
     for (int s = 0; s < db->ServiceCount; ++s) names.push_back(db->Services[s].Name());
     return names;
   }
-  // A selection made with the mouse: the grid moves, then reports the click.
-  void Select(int top, int bottom) {
-    page.ChGrid.SelectRows(top, bottom);
-    page.ChGridClick();
-  }
+  // A selection made with the mouse, as the grid shows it.
+  void Select(int top, int bottom) { page.ChGrid.SelectRows(top, bottom); }
   // The chooser answered: the first transponder of the first satellite, confirmed.
   void ConfirmChooser() {
     platform.modalAnswer = [this](ModalDialog& dialog) {

@@ -24,11 +24,8 @@ class FavouritesPageTest : public ::testing::Test {
     ReconcileFavourites(*db);
     page.ShowFavouritesPage();
   }
-  // A selection made with the mouse: the grid moves, then reports the click.
-  void SelectWithTheMouse(int top, int bottom) {
-    page.FavGrid.SelectRows(top, bottom);
-    page.FavGridClick();
-  }
+  // A selection made with the mouse, as the grid shows it.
+  void SelectWithTheMouse(int top, int bottom) { page.FavGrid.SelectRows(top, bottom); }
   std::vector<std::string> Rows() const {
     std::vector<std::string> names;
     for (int r = 1; r <= page.shownCount; ++r) names.push_back(page.FavGrid.Cell(1, r));
@@ -130,7 +127,7 @@ TEST_F(FavouritesPageTest, DeletingTheLaterOfTwoEntriesOfOneServiceTakesOutTheFi
   EXPECT_EQ(Rows(), (std::vector<std::string>{"Channel 7", "Channel 6"}));
 }
 
-TEST_F(FavouritesPageTest, CtrlASelectsEveryMemberWithoutRecordingAClick) {
+TEST_F(FavouritesPageTest, CtrlASelectsEveryMemberAndTheBlockCanBeDragged) {
   ShowGroup(0, {0, 1, 2, 3});
   page.FavGridKeyDown(kKeyA, {});
   EXPECT_EQ(page.FavGrid.selection.bottom, 1);
@@ -138,7 +135,8 @@ TEST_F(FavouritesPageTest, CtrlASelectsEveryMemberWithoutRecordingAClick) {
   EXPECT_EQ(page.FavGrid.selection.top, 1);
   EXPECT_EQ(page.FavGrid.selection.bottom, 4);
   EXPECT_EQ(page.FavGrid.row, 4);
-  EXPECT_EQ(page.favClickSelection.top, 0);
+  page.FavGridRowMoved(2, 4);
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(FavouritesPageTest, ANameIsStoredAsTypedUpToNineteenCharactersAndCountStays) {

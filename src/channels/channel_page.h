@@ -47,8 +47,6 @@ class ChannelPage {
 
   // What the grid shows; every successful open puts it back to its start (ResetChannelView).
   ChannelFilter channelFilter;
-  // The rows of the grid's selection when the grid last reported a click; none at start.
-  StringGrid::Selection clickSelection{0, 0};
   // The transponder the chooser of the last Insert handed back, or -1.
   int ChooserResult = -1;
   const ChannelView& View() const { return *view_; }
@@ -95,9 +93,8 @@ class ChannelPage {
   void FavClick(int group);
   // "Delete Selected" (Del).
   void DeleteChClick();
-  // The user finished a selection, or the current row moved: the selection is recorded.
-  void ChGridClick();
-  // A row was dragged by its number cell onto another: the recorded selection moves there.
+  // A row was dragged by its number cell onto another: the selected rows, as the grid shows them
+  // when the drag starts, move there.
   void ChGridRowMoved(int fromIndex, int toIndex);
 
  private:
@@ -108,7 +105,7 @@ class ChannelPage {
   void RefreshAndFocusGrid();
   // The service slots of rows top to bottom.
   std::vector<int> SlotsInRows(int top, int bottom) const;
-  // Makes row current as code does, which the grid reports as a click when the row moves.
+  // Makes row current and the only row selected, as code does.
   void MoveCurrentRow(int row);
   // After an operation on rows top to bottom: the page refreshed, the first of them current and
   // all of them selected again.

@@ -59,14 +59,12 @@ void ChannelPage::DeleteChClick() {
   if (view_->count > 0 && ChGrid.RowCount() >= 3) MoveCurrentRow(top);
 }
 
-void ChannelPage::ChGridClick() {
-  if (view_->gridFilled) clickSelection = ChGrid.selection;
-}
-
 void ChannelPage::ChGridRowMoved(int fromIndex, int toIndex) {
   const int target = SlotInRow(toIndex);
   if (!view_->gridFilled || target < 0 || SlotInRow(fromIndex) < 0) return;
-  const auto [top, bottom] = clickSelection;
+  // The rows shown selected, not those of an earlier click: a right-click, a refill or Ctrl+A
+  // changes the selection without one, and a drag must never move rows the user does not see.
+  const auto [top, bottom] = ChGrid.selection;
   if (fromIndex < top || fromIndex > bottom) {
     RefreshAndFocusGrid();
     MoveCurrentRow(toIndex);
@@ -92,7 +90,7 @@ std::vector<int> ChannelPage::SlotsInRows(int top, int bottom) const {
 }
 
 void ChannelPage::MoveCurrentRow(int row) {
-  if (ChGrid.SelectRow(row)) ChGridClick();
+  ChGrid.SelectRow(row);
 }
 
 void ChannelPage::RestoreRows(int top, int bottom) {

@@ -89,17 +89,14 @@ void FavouritesPage::GroupNameChange(int group) {
   box.text = stored.Name();
 }
 
-void FavouritesPage::FavGridClick() {
-  if (favGridFilled) favClickSelection = FavGrid.selection;
-}
-
 void FavouritesPage::FavGridKeyDown(int key, ShiftState shift) {
   if (shift.ctrl && key == kKeyA && shownCount > 0) FavGrid.SelectRows(1, shownCount);
 }
 
 void FavouritesPage::FavGridRowMoved(int fromIndex, int toIndex) {
-  const auto [top, bottom] = favClickSelection;
-  if (fromIndex < top || fromIndex > bottom) {
+  // The rows shown selected when the drag starts (see ChannelPage::ChGridRowMoved).
+  const auto [top, bottom] = FavGrid.selection;
+  if (!favGridFilled || fromIndex < top || fromIndex > bottom) {
     ReconcileFavourites(db_);
     ShowFavouritesPage();
     FavGrid.takesFocus = true;
@@ -140,5 +137,5 @@ TFavGroup& FavouritesPage::ChosenGroup() {
 }
 
 void FavouritesPage::MoveCurrentRow(int row) {
-  if (FavGrid.SelectRow(row)) FavGridClick();
+  FavGrid.SelectRow(row);
 }

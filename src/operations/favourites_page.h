@@ -27,7 +27,6 @@ class FavouritesPage {
   std::uint8_t chosenGroup = 0;  // kept when another file is opened
   int shownCount = 0;
   bool favGridFilled = false;
-  StringGrid::Selection favClickSelection{0, 0};  // matches no row until the first click
 
   // Row 0 of the grid: "Num.", "Name".
   void WriteHeaderTexts();
@@ -38,14 +37,13 @@ class FavouritesPage {
   void RadioGroup11Click();
   // The user changed the name box of group (0 to 4): the name is stored at once.
   void GroupNameChange(int group);
-  void FavGridClick();
   void FavGridKeyDown(int key, ShiftState shift);
   void FavGridRowMoved(int fromIndex, int toIndex);
   void FavDeleteClick();
 
  private:
   TFavGroup& ChosenGroup();
-  // Makes row current as code does, which the grid reports as a click when the row moves.
+  // Makes row current and the only row selected, as code does.
   void MoveCurrentRow(int row);
 
   ChannelDatabase& db_;

@@ -170,6 +170,20 @@ class ChannelPageViewTest : public QObject, private PageViewFixture {
     QVERIFY(db().Services[0] == before);
   }
 
+  void aBlankBetweenTheDigitsOfAServiceIdIsRefused() {
+    Open(kFile);
+    ShowThePage();
+    const TService before = db().Services[0];
+    Retype(page()->serviceIdBox(), "12345");
+    QTest::keyClick(page()->serviceIdBox(), Qt::Key_Left);
+    QTest::keyClick(page()->serviceIdBox(), Qt::Key_Left);
+    QTest::keyClick(page()->serviceIdBox(), Qt::Key_Backspace);
+    QTest::mouseClick(page()->applyButton(), Qt::LeftButton);
+    QCOMPARE(platform->messages.size(), std::size_t{1});
+    QCOMPARE(platform->messages[0].text, std::string("'12 45' is not a valid integer value."));
+    QVERIFY(db().Services[0] == before);
+  }
+
   void ticksAreReadOutAsText() {
     Open(kFile);
     ShowThePage();
@@ -258,6 +272,46 @@ class ChannelPageViewTest : public QObject, private PageViewFixture {
     QCOMPARE(BareNames().first(), QString("Channel 4"));
     QCOMPARE(BareNames().last(), QString("Noname"));
     QVERIFY(IsInFavGroup(db(), 2, 1));  // channel 1, now in slot 2
+  }
+
+  // A drag moves the rows the grid shows selected when it starts, and no others.
+  void aDragMovesOnlyTheRowsShownSelected() {
+    Open(kFile);
+    ShowThePage();
+    const QString moveError = "You must move Selection.";
+
+    // A right-click selects the row it is on, for the pop-up menu.
+    ClickRow(grid(), 0);
+    ClickRow(grid(), 1, Qt::ShiftModifier);
+    QTest::mouseClick(grid()->viewport(), Qt::RightButton, {}, RowCentre(grid(), 4));
+    QTest::keyClick(grid(), Qt::Key_Escape);
+    QStringList before = Names();
+    DragRow(grid(), 0, 3);
+    QCOMPARE(Names(), before);
+    QCOMPARE(platform->messages.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(platform->messages.back().text), moveError);
+    platform->messages.clear();
+
+    // Another sort refills the grid; the block selected before it is gone.
+    ClickItem(page()->sortChoice(), 1);  // "A - Z"
+    ClickRow(grid(), 1);
+    ClickRow(grid(), 3, Qt::ShiftModifier);
+    ClickItem(page()->sortChoice(), 0);  // "1-2-3"
+    before = Names();
+    DragRow(grid(), 2, 5);
+    QCOMPARE(Names(), before);
+    QCOMPARE(platform->messages.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(platform->messages.back().text), moveError);
+    platform->messages.clear();
+
+    // A block that stays highlighted after Ctrl+L is the block a drag moves.
+    ClickRow(grid(), 0);
+    ClickRow(grid(), 1, Qt::ShiftModifier);
+    QTest::keyClick(grid(), Qt::Key_L, Qt::ControlModifier);
+    DragRow(grid(), 0, 3);
+    QVERIFY(platform->messages.empty());
+    QCOMPARE(BareNames().mid(0, 4),
+             QStringList({"Channel 3", "Channel 4", "Channel 1", "Channel 2"}));
   }
 
   void ctrlZUndoesADeleteAndCtrlShiftZRedoesIt() {

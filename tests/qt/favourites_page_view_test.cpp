@@ -39,6 +39,7 @@ class FavouritesPageViewTest : public QObject, private PageViewFixture {
     Reset();
     ChannelDatabase built = MakeDatabase({.services = 20});
     for (int slot : {0, 1, 2, 3}) AddToFavGroup(built, slot, 1);  // A, B, C, D in "Fav 2"
+    for (int slot : {4, 5, 6, 7}) AddToFavGroup(built, slot, 2);  // E, F, G, H in "Fav 3"
     files->files[kFile] = MakeChannelFile(built);
     StartWindow();
     Open(kFile);
@@ -53,6 +54,23 @@ class FavouritesPageViewTest : public QObject, private PageViewFixture {
     QCOMPARE(SpokenName(page()->groupChoice()), QString("Choose Group"));
     QCOMPARE(SpokenName(page()->nameBox(4)), QString("Fav 5 name"));
     QCOMPARE(SpokenName(page()->counter(1)), QString("Fav2 List Contains: 4 / 200"));
+  }
+
+  // Another group refills the grid: the block selected in the group before is not what a drag
+  // moves, only the rows shown selected are.
+  void aDragMovesOnlyTheRowsShownSelected() {
+    SelectRows(2, 3);
+    ClickItem(page()->groupChoice(), 2);
+    QCOMPARE(Members(grid()), QStringList({"Channel 5", "Channel 6", "Channel 7", "Channel 8"}));
+    DragRow(grid(), 2, 0);
+    QCOMPARE(Members(grid()), QStringList({"Channel 5", "Channel 6", "Channel 7", "Channel 8"}));
+    QCOMPARE(platform->messages.back().text, std::string("You must move Selection."));
+    platform->messages.clear();
+
+    SelectRows(2, 3);
+    DragRow(grid(), 3, 0);
+    QVERIFY(platform->messages.empty());
+    QCOMPARE(Members(grid()), QStringList({"Channel 7", "Channel 8", "Channel 5", "Channel 6"}));
   }
 
   void renameDragDeleteSaveAndReopen() {

@@ -130,6 +130,31 @@ class TransponderPageViewTest : public QObject, private PageViewFixture {
     QCOMPARE(Cell(grid(), 0, 2), QString("27500"));
   }
 
+  // A digit deleted from the middle leaves a blank the box shows; the number is refused as shown,
+  // never stored as the digits pushed together. Blanks at either end are only unused places.
+  void aBlankBetweenDigitsIsRefusedAsTheBoxShowsIt() {
+    Open(kFile);
+    ShowThePage();
+    Choose(0);
+    const std::uint32_t before = db().Transponders[0].Frequency();
+    Retype(page()->frequencyBox(), "12345");
+    QTest::keyClick(page()->frequencyBox(), Qt::Key_Left);
+    QTest::keyClick(page()->frequencyBox(), Qt::Key_Left);
+    QTest::keyClick(page()->frequencyBox(), Qt::Key_Backspace);
+    QCOMPARE(page()->frequencyBox()->displayText(), QString("12 45"));
+    QTest::mouseClick(page()->applyButton(), Qt::LeftButton);
+    QCOMPARE(platform->messages.size(), std::size_t{1});
+    QCOMPARE(platform->messages[0].text, std::string("'12 45' is not a valid integer value."));
+    QCOMPARE(db().Transponders[0].Frequency(), before);
+
+    platform->messages.clear();
+    Retype(page()->frequencyBox(), "1245");
+    QCOMPARE(page()->frequencyBox()->displayText(), QString("1245 "));
+    QTest::mouseClick(page()->applyButton(), Qt::LeftButton);
+    QVERIFY(platform->messages.empty());
+    QCOMPARE(db().Transponders[0].Frequency(), std::uint32_t{1245000});
+  }
+
   void aRangeDraggedWithTheMouseIsDeleted() {
     files->files[kFile] =
         MakeChannelFile(MakeDatabase({.satellites = 1, .transponders = 10, .services = 30}));

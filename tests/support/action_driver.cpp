@@ -309,7 +309,6 @@ struct ActionDriver::Session {
       case 5: {
         const int top = in.Row(p.ChGrid.RowCount());
         p.ChGrid.SelectRows(top, top + in.Below(10));
-        Run([&] { p.ChGridClick(); });
         break;
       }
       case 6: {
@@ -361,7 +360,6 @@ struct ActionDriver::Session {
       case 1: {
         const int top = in.Row(p.FavGrid.RowCount());
         p.FavGrid.SelectRows(top, top + in.Below(6));
-        Run([&] { p.FavGridClick(); });
         break;
       }
       case 2: {

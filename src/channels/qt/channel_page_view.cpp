@@ -104,7 +104,6 @@ void ChannelPageView::BuildGrid() {
   grid_->onKeyDown = [this](int key, ShiftState shift) {
     host_.Handle([this, key, shift] { page_.ChGridKeyDown(key, shift); });
   };
-  grid_->onClick = [this] { host_.Handle([this] { page_.ChGridClick(); }); };
   grid_->onRowMoved = [this](int from, int to) {
     host_.Handle([this, from, to] { page_.ChGridRowMoved(from, to); });
   };

@@ -17,7 +17,6 @@ FavouritesPageView::FavouritesPageView(FavouritesPage& page, ViewHost& host, QWi
   grid_->setFont(bold);
   grid_->setAccessibleName("Favourite members");
   grid_->setFixedWidth(grid_->horizontalHeader()->length() + 2 * grid_->frameWidth() + 20);
-  grid_->onClick = [this] { host_.Handle([this] { page_.FavGridClick(); }); };
   grid_->onKeyDown = [this](int key, ShiftState shift) {
     host_.Handle([this, key, shift] { page_.FavGridKeyDown(key, shift); });
   };

@@ -37,12 +37,37 @@ MaskedLineEdit::MaskedLineEdit(Edit& edit, const std::string& mask, QWidget* par
     setValidator(
         new QRegularExpressionValidator(QRegularExpression(ToQString(edit.pattern)), this));
   }
-  // With a mask, text() leaves out the places left blank: "45 ,5" is read as "45,5".
   connect(this, &QLineEdit::textEdited, this, [this] {
-    edit_.text = FromQString(text());
+    edit_.text = FromQString(inputMask().isEmpty() ? text() : ReadMaskedText());
     if (onEdited) onEdited();
   });
   Render();
+}
+
+QString MaskedLineEdit::ReadMaskedText() const {
+  // Qt's text() drops every place left blank, so "12 45" would be read, and stored, as 1245.
+  // Blanks at either end of the number are only places not used and go; a blank between two
+  // digits stays, for the page to refuse the text as it shows.
+  const QString shown = displayText();
+  // Qt leaves the default blank, a space, out of the mask it reports.
+  const QString mask = inputMask();
+  const qsizetype separator = mask.lastIndexOf(QLatin1Char(';'));
+  const QChar blank = separator >= 0 && separator + 1 < mask.size() ? mask[separator + 1] : ' ';
+  const auto isDigitAt = [&](qsizetype at, int step) {
+    for (; at >= 0 && at < shown.size(); at += step) {
+      if (shown[at] != blank) return shown[at].isDigit();
+    }
+    return false;
+  };
+  QString read;
+  for (qsizetype at = 0; at < shown.size(); ++at) {
+    if (shown[at] != blank) {
+      read += shown[at];
+    } else if (isDigitAt(at - 1, -1) && isDigitAt(at + 1, 1)) {
+      read += QLatin1Char(' ');
+    }
+  }
+  return read;
 }
 
 void MaskedLineEdit::Render() {

@@ -19,6 +19,9 @@ class MaskedLineEdit : public QLineEdit {
   void Render();
 
  private:
+  // What the user typed into a masked box, as the page reads it.
+  QString ReadMaskedText() const;
+
   Edit& edit_;
 };
 

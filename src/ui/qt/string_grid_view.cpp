@@ -80,7 +80,6 @@ void StringGridView::MoveCurrentRowTo(int row) {
   selectionModel()->setCurrentIndex(
       index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   scrollTo(index);
-  if (onClick) onClick();
 }
 
 void StringGridView::keyPressEvent(QKeyEvent* event) {
@@ -88,9 +87,7 @@ void StringGridView::keyPressEvent(QKeyEvent* event) {
   const int key = VirtualKeyCode(*event);
   if (key != 0 && onKeyDown) onKeyDown(key, ShiftStateOf(*event));
   if (event->key() == Qt::Key_Escape && rowDrag_.Active()) rowDrag_.Cancel();
-  const int before = grid_.row;
   QTableView::keyPressEvent(event);
-  if (grid_.row != before && onClick) onClick();
 }
 
 void StringGridView::mousePressEvent(QMouseEvent* event) {
@@ -119,7 +116,6 @@ void StringGridView::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   QTableView::mouseReleaseEvent(event);
-  if (event->button() == Qt::LeftButton && onClick) onClick();
 }
 
 void StringGridView::wheelEvent(QWheelEvent* event) {

@@ -26,8 +26,6 @@ class StringGridView : public QTableView {
   // Every key the logic has a code for, with the modifiers held; before the grid reacts to it.
   std::function<void(int key, ShiftState shift)> onKeyDown;
   std::function<void()> onWheel;
-  // The user finished a selection with the mouse, or moved the current row with the keyboard.
-  std::function<void()> onClick;
   // The row from (as the control counts rows) was dragged onto the row to.
   std::function<void(int from, int to)> onRowMoved;
 
@@ -35,7 +33,7 @@ class StringGridView : public QTableView {
   StringGridModel& Model() { return model_; }
   StringGrid& Grid() { return grid_; }
   // Moves the current row (as the control counts rows) as the arrow keys would: the page hears of
-  // it as of any move, and as of a click.
+  // it as of any move.
   void MoveCurrentRowTo(int row);
 
  protected:
