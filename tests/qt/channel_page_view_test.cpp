@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
+#include <QHeaderView>
 #include <QTabBar>
 #include <QTimer>
 #include <QtTest>
@@ -184,6 +185,63 @@ class ChannelPageViewTest : public QObject, private PageViewFixture {
     QVERIFY(db().Services[0] == before);
   }
 
+  // A long satellite name neither widens the panel over the grid nor moves it; the text is cut
+  // with "…" and the whole of it is the tooltip and what a screen reader says.
+  void thePanelKeepsItsPlaceWhateverTheSatelliteText() {
+    ChannelDatabase list = ListOfTwenty();
+    list.Config.Satellites[0].SetName("ABCDEFGHIJKLMNOPQRS");
+    files->files[kFile] = MakeChannelFile(list);
+    Open(kFile);
+    ShowThePage();
+    const QRect panel = page()->panel()->geometry();
+    QVERIFY(panel.left() > grid()->geometry().right());
+    QVERIFY(panel.right() < page()->width());
+    QVERIFY(page()->satelliteText()->toolTip().startsWith("ABCDEFGHIJKLMNOPQRS"));
+    for (int row : {1, 2, 3}) {
+      ClickRow(grid(), row);
+      QCOMPARE(page()->panel()->geometry(), panel);
+      const QString full = page()->satelliteText()->toolTip();
+      QCOMPARE(page()->satelliteText()->accessibleDescription(), full);
+      QCOMPARE(SpokenName(page()->satelliteText()), full);
+    }
+  }
+
+  // The header row and the number column are sky blue; the Name column shows a name of 30
+  // characters whole.
+  void fixedCellsAreSkyBlueAndAWholeNameShows() {
+    Open(kFile);
+    ShowThePage();
+    const QColor skyBlue(0xA6, 0xCA, 0xF0);
+    QCOMPARE(grid()->model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), skyBlue);
+    QVERIFY(!grid()->model()->index(0, 1).data(Qt::BackgroundRole).isValid());
+    QCOMPARE(grid()->horizontalHeader()->palette().color(QPalette::Button), skyBlue);
+    const QString longest = "$ Discovery Channel Showcase HD+";
+    QCOMPARE(longest.size(), 2 + 30);
+    QVERIFY(grid()->fontMetrics().horizontalAdvance(longest) < grid()->columnWidth(1) - 4);
+    QVERIFY(grid()->fontMetrics().horizontalAdvance("$ ABCDEFGHIJKLMNOPQRSTUVWXYZABCD") <
+            grid()->columnWidth(1) - 4);
+  }
+
+  // What a screen reader or voice control does to a radio button reaches the page.
+  void anAssistiveToggleChoosesTheSortOrder() {
+    Open(kFile);
+    ShowThePage();
+    ClickItem(page()->kindChoice(), 1);  // the radio channels: 5, 10, 15, 20
+    QRadioButton* byName = page()->sortChoice()->findChildren<QRadioButton*>().at(1);
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(byName);
+    QVERIFY(item->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::toggleAction()));
+    item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(byName->isChecked());
+    QCOMPARE(BareNames(), QStringList({"Channel 10", "Channel 15", "Channel 20", "Channel 5"}));
+
+    // And a drop-down's entry set from outside, as an assistive technology sets it.
+    page()->satelliteChoice()->setCurrentIndex(1);  // "Sat 2"
+    QStringList onSat2 = BareNames();
+    onSat2.sort();
+    QCOMPARE(onSat2, QStringList({"Channel 20", "Channel 5"}));
+  }
+
   void ticksAreReadOutAsText() {
     Open(kFile);
     ShowThePage();
@@ -348,6 +406,13 @@ class ChannelPageViewTest : public QObject, private PageViewFixture {
         {page()->applyButton(), "Apply Changes"},
     };
     for (const auto& [widget, name] : named) QCOMPARE(SpokenName(widget), name);
+    // Filled drop-downs are still read by their labels, not by their entries.
+    Open(kFile);
+    ShowThePage();
+    ClickItem(page()->sortChoice(), 6);  // "Provider"
+    QVERIFY(page()->additionalChoice()->count() > 0);
+    QCOMPARE(SpokenName(page()->satelliteChoice()), QString("Sat Sort"));
+    QCOMPARE(SpokenName(page()->additionalChoice()), QString("Additional List"));
     const QList<QRadioButton*> sorts = page()->sortChoice()->findChildren<QRadioButton*>();
     QCOMPARE(sorts.size(), 8);
     QCOMPARE(sorts[7]->text(), QString("Language "));

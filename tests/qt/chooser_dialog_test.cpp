@@ -42,6 +42,9 @@ class ChooserDialogTest : public QObject {
       QCOMPARE(dialog.windowTitle(), QString("Select A Satellite & A Transponder"));
       QCOMPARE(dialog.size(), QSize(472, 296));
       QComboBox* satellites = dialog.satelliteChoice();
+      // A screen reader names each box by its title, not by the entry it shows.
+      QCOMPARE(QAccessible::queryAccessibleInterface(satellites)->text(QAccessible::Name),
+               QString("Choose A Satellite"));
       satellites->setFocus();
       QTest::keyClick(satellites, Qt::Key_Down);
       QCOMPARE(dialog.transponderChoice()->count(), 3);
@@ -68,9 +71,15 @@ class ChooserDialogTest : public QObject {
     QCOMPARE(dialog.satelliteChoice()->placeholderText(), QString("Choose Satellite"));
     QVERIFY(!dialog.satelliteChoice()->isEnabled());
     QVERIFY(!dialog.confirmButton()->isEnabled());
-    QCOMPARE(
-        QAccessible::queryAccessibleInterface(dialog.transponderChoice())->text(QAccessible::Name),
-        QString("Choose A Transponder"));
+    // The prompt shows in the box; a screen reader still names each box by its title.
+    const std::pair<QComboBox*, QString> boxes[] = {
+        {dialog.satelliteChoice(), "Choose A Satellite"},
+        {dialog.transponderChoice(), "Choose A Transponder"}};
+    for (const auto& [box, name] : boxes) {
+      QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(box);
+      QCOMPARE(spoken->text(QAccessible::Name), name);
+      QCOMPARE(spoken->text(QAccessible::Value), box->placeholderText());
+    }
   }
 };
 

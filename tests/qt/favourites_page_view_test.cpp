@@ -73,6 +73,18 @@ class FavouritesPageViewTest : public QObject, private PageViewFixture {
     QCOMPARE(Members(grid()), QStringList({"Channel 7", "Channel 8", "Channel 5", "Channel 6"}));
   }
 
+  // The frames keep clear of the grid's scroll bar, each is read by its own title, and a group
+  // name of 19 characters shows whole.
+  void theFramesKeepClearOfTheGridAndNamesShowWhole() {
+    QVERIFY(page()->groupsFrame()->geometry().left() > grid()->geometry().right());
+    QCOMPARE(SpokenName(page()->groupsFrame()), QString("Favourite Groups"));
+    QCOMPARE(SpokenName(page()->namesFrame()), QString("Group Names"));
+    MaskedLineEdit* box = page()->nameBox(0);
+    Retype(box, "ABCDEFGHIJKLMNOPQRS");
+    QCOMPARE(box->text(), QString("ABCDEFGHIJKLMNOPQRS"));
+    QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) < box->contentsRect().width() - 8);
+  }
+
   void renameDragDeleteSaveAndReopen() {
     QCOMPARE(Members(grid()), QStringList({"Channel 1", "Channel 2", "Channel 3", "Channel 4"}));
     Retype(page()->nameBox(1), "Sport");

@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "ui/qt/control_rendering.h"
@@ -60,18 +59,14 @@ QLayout* ChannelPageView::BuildFilters() {
   return filters;
 }
 
-QWidget* ChannelPageView::CaptionedChoice(const QString& caption, QComboBox*& box,
+QWidget* ChannelPageView::CaptionedChoice(const QString& caption, ChoiceBox*& box,
                                           ComboBox& control, void (ChannelPage::*handler)()) {
   auto* frame = new QWidget(this);
   auto* label = new QLabel(caption, frame);
   // Not editable: the handlers act on a chosen entry, never on typed text.
-  box = new QComboBox(frame);
-  box->setAccessibleName(caption);
+  box = new ChoiceBox(control, caption, frame);
   label->setBuddy(box);
-  connect(box, &QComboBox::activated, this, [this, &control, handler](int index) {
-    control.itemIndex = index;
-    host_.Handle([this, handler] { (page_.*handler)(); });
-  });
+  box->onChosen = [this, handler] { host_.Handle([this, handler] { (page_.*handler)(); }); };
   auto* layout = new QHBoxLayout(frame);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(label);
@@ -93,8 +88,10 @@ void ChannelPageView::BuildGrid() {
   grid_->Model().SetMarks([this](int col, int row) {
     return page_.ChGridCellTicked(col, row) ? MarkText(col) : QString();
   });
-  grid_->setFixedWidth(grid_->horizontalHeader()->length() + 2 * grid_->frameWidth() +
-                       grid_->verticalScrollBar()->sizeHint().width());
+  // A name has up to 30 characters, behind the two of the scrambled mark; mixed case, as most
+  // names are written, shows whole.
+  grid_->WidenColumnFor(1, "$ " + QString("Nn").repeated(15));
+  grid_->FitWidthToColumns();
 
   grid_->onSelectCell = [this](int col, int row) {
     host_.HandleBeforeChange([this, col, row] { page_.ChGridSelectCell(col, row); });
@@ -149,13 +146,11 @@ QWidget* ChannelPageView::BuildPanel() {
   // Where the service is received: read-only, centred in a panel of its own.
   auto* location = new QFrame(panel_);
   location->setFrameShape(QFrame::StyledPanel);
-  satelliteText_ = new QLabel(location);
-  transponderText_ = new QLabel(location);
+  satelliteText_ = new ElidedLabel(location);
+  transponderText_ = new ElidedLabel(location);
   auto* locationLayout = new QVBoxLayout(location);
   locationLayout->setContentsMargins(4, 4, 4, 4);
-  for (QLabel* text : {satelliteText_, transponderText_}) {
-    // Receiver text, never markup.
-    text->setTextFormat(Qt::PlainText);
+  for (ElidedLabel* text : {satelliteText_, transponderText_}) {
     text->setAlignment(Qt::AlignCenter);
     locationLayout->addWidget(text);
   }
@@ -194,8 +189,8 @@ void ChannelPageView::Render() {
   }
   kind_->Render();
   sort_->Render();
-  ::Render(*satellite_, page_.ComboBox2);
-  ::Render(*additional_, page_.ComboBox3);
+  satellite_->Render();
+  additional_->Render();
   menu_->Render();
 
   ::Render(*panel_, page_.GroupBox7);
@@ -204,7 +199,7 @@ void ChannelPageView::Render() {
   }
   type_->Render();
   caFlag_->Render();
-  ::Render(*satelliteText_, page_.StaticText3);
-  ::Render(*transponderText_, page_.StaticText4);
+  satelliteText_->Render(page_.StaticText3);
+  transponderText_->Render(page_.StaticText4);
   ::Render(*apply_, page_.SpeedButton8, 'A');
 }

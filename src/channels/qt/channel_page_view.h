@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "channels/channel_page.h"
+#include "ui/qt/choice_box.h"
+#include "ui/qt/elided_label.h"
 #include "ui/qt/masked_line_edit.h"
 #include "ui/qt/popup_menu.h"
 #include "ui/qt/radio_group_box.h"
@@ -39,9 +41,10 @@ class ChannelPageView : public QWidget {
   MaskedLineEdit* pcrPidBox() const { return pcrPid_; }
   RadioGroupBox* typeChoice() const { return type_; }
   RadioGroupBox* caFlagChoice() const { return caFlag_; }
-  QLabel* satelliteText() const { return satelliteText_; }
-  QLabel* transponderText() const { return transponderText_; }
+  ElidedLabel* satelliteText() const { return satelliteText_; }
+  ElidedLabel* transponderText() const { return transponderText_; }
   QPushButton* applyButton() const { return apply_; }
+  QGroupBox* panel() const { return panel_; }
 
  private:
   QLayout* BuildFilters();
@@ -49,7 +52,7 @@ class ChannelPageView : public QWidget {
   QWidget* BuildPanel();
   // A pick-only box under its caption, which also names it for screen readers; a choice runs
   // handler.
-  QWidget* CaptionedChoice(const QString& caption, QComboBox*& box, ComboBox& control,
+  QWidget* CaptionedChoice(const QString& caption, ChoiceBox*& box, ComboBox& control,
                            void (ChannelPage::*handler)());
   // A box under its label ("Channel Name : "); the label without its colon names the box.
   QWidget* Labelled(const QString& label, MaskedLineEdit* box);
@@ -57,9 +60,9 @@ class ChannelPageView : public QWidget {
   ChannelPage& page_;
   ViewHost& host_;
   RadioGroupBox* kind_ = nullptr;
-  QComboBox* satellite_ = nullptr;
+  ChoiceBox* satellite_ = nullptr;
   RadioGroupBox* sort_ = nullptr;
-  QComboBox* additional_ = nullptr;
+  ChoiceBox* additional_ = nullptr;
   StringGridView* grid_ = nullptr;
   std::unique_ptr<PopupMenu> menu_;
   QGroupBox* panel_ = nullptr;
@@ -71,7 +74,7 @@ class ChannelPageView : public QWidget {
   MaskedLineEdit* pcrPid_ = nullptr;
   RadioGroupBox* type_ = nullptr;
   RadioGroupBox* caFlag_ = nullptr;
-  QLabel* satelliteText_ = nullptr;
-  QLabel* transponderText_ = nullptr;
+  ElidedLabel* satelliteText_ = nullptr;
+  ElidedLabel* transponderText_ = nullptr;
   QPushButton* apply_ = nullptr;
 };

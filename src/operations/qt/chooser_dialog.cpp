@@ -13,8 +13,8 @@ constexpr int kWidth = 472;
 constexpr int kHeight = 296;
 
 // A box without items shows its text as a grey prompt ("Choose Satellite", "No Transponders").
-void RenderChoice(QComboBox& widget, const ComboBox& box) {
-  ::Render(widget, box);
+void RenderChoice(ChoiceBox& widget, const ComboBox& box) {
+  widget.Render();
   widget.setPlaceholderText(ToQString(box.text));
 }
 
@@ -27,10 +27,10 @@ ChooserDialog::ChooserDialog(TForm2& form, std::function<void()> openUserGuide, 
   setModal(true);
   satelliteFrame_ = new QGroupBox(this);
   transponderFrame_ = new QGroupBox(this);
-  satellite_ = ChoiceBox(satelliteFrame_, "Choose A Satellite", &TForm2::ComboBox1Change,
-                         &TForm2::ComboBox1);
-  transponder_ = ChoiceBox(transponderFrame_, "Choose A Transponder", &TForm2::ComboBox2Change,
-                           &TForm2::ComboBox2);
+  satellite_ =
+      BuildChoice(satelliteFrame_, "Choose A Satellite", &TForm2::ComboBox1Change, form_.ComboBox1);
+  transponder_ = BuildChoice(transponderFrame_, "Choose A Transponder", &TForm2::ComboBox2Change,
+                             form_.ComboBox2);
 
   confirm_ = new QPushButton(this);
   cancel_ = new QPushButton(this);
@@ -58,17 +58,15 @@ ChooserDialog::ChooserDialog(TForm2& form, std::function<void()> openUserGuide, 
   Render();
 }
 
-QComboBox* ChooserDialog::ChoiceBox(QGroupBox* frame, const char* name, void (TForm2::*handler)(),
-                                    ComboBox TForm2::*control) {
-  auto* box = new QComboBox(frame);
-  box->setAccessibleName(name);
+ChoiceBox* ChooserDialog::BuildChoice(QGroupBox* frame, const char* name, void (TForm2::*handler)(),
+                                      ComboBox& control) {
+  auto* box = new ChoiceBox(control, name, frame);
   (new QVBoxLayout(frame))->addWidget(box);
   // Only listed entries can be picked: nothing typed can name a transponder that was not listed.
-  connect(box, &QComboBox::activated, this, [this, handler, control](int index) {
-    (form_.*control).itemIndex = index;
+  box->onChosen = [this, handler] {
     (form_.*handler)();
     Render();
-  });
+  };
   return box;
 }
 

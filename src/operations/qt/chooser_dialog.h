@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "operations/chooser.h"
+#include "ui/qt/choice_box.h"
 
 // "Select A Satellite & A Transponder" on screen: a small fixed dialog over the main window.
 class ChooserDialog : public QDialog {
@@ -23,14 +24,14 @@ class ChooserDialog : public QDialog {
   QPushButton* cancelButton() const { return cancel_; }
 
  private:
-  QComboBox* ChoiceBox(QGroupBox* frame, const char* name, void (TForm2::*handler)(),
-                       ComboBox TForm2::*control);
+  ChoiceBox* BuildChoice(QGroupBox* frame, const char* name, void (TForm2::*handler)(),
+                         ComboBox& control);
 
   TForm2& form_;
   QGroupBox* satelliteFrame_;
   QGroupBox* transponderFrame_;
-  QComboBox* satellite_;
-  QComboBox* transponder_;
+  ChoiceBox* satellite_;
+  ChoiceBox* transponder_;
   QPushButton* confirm_;
   QPushButton* cancel_;
 };

@@ -1,7 +1,6 @@
 #include "operations/qt/favourites_page_view.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QVBoxLayout>
 #include <vector>
 
@@ -16,7 +15,7 @@ FavouritesPageView::FavouritesPageView(FavouritesPage& page, ViewHost& host, QWi
   bold.setBold(true);
   grid_->setFont(bold);
   grid_->setAccessibleName("Favourite members");
-  grid_->setFixedWidth(grid_->horizontalHeader()->length() + 2 * grid_->frameWidth() + 20);
+  grid_->FitWidthToColumns();
   grid_->onKeyDown = [this](int key, ShiftState shift) {
     host_.Handle([this, key, shift] { page_.FavGridKeyDown(key, shift); });
   };
@@ -56,6 +55,10 @@ QWidget* FavouritesPageView::BuildGroups() {
   for (int g = 0; g < kFavGroupCount; ++g) {
     auto* box = new MaskedLineEdit(page_.GroupNames[static_cast<std::size_t>(g)], {}, namesBox_);
     box->setAccessibleName(QStringLiteral("Fav %1 name").arg(g + 1));
+    // A name has up to 19 characters, and shows whole.
+    box->setMinimumWidth(
+        box->fontMetrics().horizontalAdvance(QString(TFavGroup::kMaxNameLength, 'N')) +
+        box->fontMetrics().averageCharWidth() * 2);
     box->onEdited = [this, g] { host_.Handle([this, g] { page_.GroupNameChange(g); }); };
     names->addWidget(box);
     names_[static_cast<std::size_t>(g)] = box;

@@ -25,6 +25,8 @@ class FavouritesPageView : public QWidget {
   RadioGroupBox* groupChoice() const { return groupChoice_; }
   MaskedLineEdit* nameBox(int group) const { return names_[static_cast<std::size_t>(group)]; }
   QLabel* counter(int group) const { return counters_[static_cast<std::size_t>(group)]; }
+  QGroupBox* groupsFrame() const { return groups_; }
+  QGroupBox* namesFrame() const { return namesBox_; }
   const PopupMenu& popupMenu() const { return *menu_; }
 
  private:

@@ -13,7 +13,7 @@ SatellitePageView::SatellitePageView(SatellitePage& page, ViewHost& host, QWidge
   QFont bold = grid_->font();
   bold.setBold(true);
   grid_->setFont(bold);
-  grid_->setFixedWidth(300);
+  grid_->FitWidthToColumns();
   grid_->setAccessibleName("Satellites");
 
   grid_->onSelectCell = [this](int col, int row) {

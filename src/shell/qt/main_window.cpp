@@ -83,7 +83,7 @@ void MainWindow::BuildFileGroup() {
 
 void MainWindow::BuildPages() {
   pages_ = new QTabWidget(this);
-  pages_->setGeometry(0, 152, 697, 521);
+  pages_->setGeometry(0, 152, kWidth - 3, 521);
   satellitePage_ = new SatellitePageView(form_.satellites, *this);
   pages_->addTab(satellitePage_, {});
   transponderPage_ = new TransponderPageView(form_.transponders, *this);

@@ -16,11 +16,11 @@ class SatellitePageView;
 class TransponderPageView;
 
 // The editor's window: caption and logo bands, the file group, the four pages and the status bar,
-// laid out at the fixed size the editor has always had.
+// laid out at a fixed size: wide enough for the channel grid to show a whole name.
 class MainWindow : public QWidget, public ViewHost {
   Q_OBJECT
  public:
-  static constexpr int kWidth = 700;
+  static constexpr int kWidth = 845;
   static constexpr int kHeight = 699;
 
   MainWindow(Platform& platform, FileSystem& files, const SystemPath& currentDirectory,

@@ -35,14 +35,12 @@ TransponderPageView::TransponderPageView(TransponderPage& page, ViewHost& host, 
 
 QWidget* TransponderPageView::BuildList() {
   auto* list = new QWidget(this);
-  satellite_ = new QComboBox(list);
+  satellite_ = new ChoiceBox(page_.ComboBox1, "Choose Satellite", list);
   satellite_->setToolTip("Choose Satellite");
-  satellite_->setAccessibleName("Choose Satellite");
-  connect(satellite_, &QComboBox::activated, this, [this](int index) {
-    page_.ComboBox1.itemIndex = index;
+  satellite_->onChosen = [this] {
     host_.Handle([this] { page_.ComboBox1Change(); });
     grid_->setFocus();
-  });
+  };
 
   grid_ = new StringGridView(page_.TpGrid, list);
   grid_->setAccessibleName("Transponders");
@@ -51,7 +49,7 @@ QWidget* TransponderPageView::BuildList() {
   for (int col = 0; col < header->count(); ++col) {
     grid_->setColumnWidth(col, std::max(header->sectionSize(col), header->sectionSizeHint(col)));
   }
-  grid_->setFixedWidth(grid_->horizontalHeader()->length() + 2 * grid_->frameWidth() + 20);
+  grid_->FitWidthToColumns();
   grid_->onSelectCell = [this](int col, int row) {
     host_.HandleBeforeChange([this, col, row] { page_.TpGridSelectCell(col, row); });
   };
@@ -145,7 +143,7 @@ QLabel* TransponderPageView::LabelFor(const StaticText& text, QWidget* box) {
 }
 
 void TransponderPageView::Render() {
-  ::Render(*satellite_, page_.ComboBox1);
+  satellite_->Render();
   grid_->Render();
   ::Render(*panel_, page_.GroupBox4);
   ::Render(*frequencyLabel_, page_.Label3);

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "transponders/transponder_page.h"
+#include "ui/qt/choice_box.h"
 #include "ui/qt/masked_line_edit.h"
 #include "ui/qt/radio_group_box.h"
 #include "ui/qt/string_grid_view.h"
@@ -46,7 +47,7 @@ class TransponderPageView : public QWidget {
 
   TransponderPage& page_;
   ViewHost& host_;
-  QComboBox* satellite_ = nullptr;
+  ChoiceBox* satellite_ = nullptr;
   StringGridView* grid_ = nullptr;
   QGroupBox* panel_ = nullptr;
   QLabel* frequencyLabel_ = nullptr;

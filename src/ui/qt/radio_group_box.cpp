@@ -10,8 +10,10 @@ RadioGroupBox::RadioGroupBox(RadioGroup& group, QWidget* parent)
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(8, 4, 8, 4);
   layout->setSpacing(2);
-  connect(&buttons_, &QButtonGroup::idClicked, this, [this](int id) {
-    if (id == group_.itemIndex) return;  // a click on the chosen item changes nothing
+  // Any item that becomes checked, by a click, a key or an assistive technology's "Toggle"; the
+  // rendering below blocks the group's signals, so only what the user did is reported.
+  connect(&buttons_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+    if (!checked || id == group_.itemIndex) return;
     group_.itemIndex = id;
     ShowTabStop();
     if (onClick) onClick();

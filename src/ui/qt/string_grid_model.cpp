@@ -1,8 +1,6 @@
 #include "ui/qt/string_grid_model.h"
 
-#include <QApplication>
 #include <QFont>
-#include <QPalette>
 
 #include "ui/qt/qt_text.h"
 
@@ -33,7 +31,7 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const {
   }
   // A fixed column looks like the header it belongs with.
   if (role == Qt::BackgroundRole && index.column() < grid_.fixedCols) {
-    return QApplication::palette().button();
+    return kFixedCellColour;
   }
   return {};
 }

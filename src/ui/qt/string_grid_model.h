@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@
 // A string grid's texts as a table model: the grid's fixed header row becomes the header, every
 // other row a model row. It reads the grid on demand, so even thousands of rows cost nothing
 // until they are painted.
+// The colour of the fixed cells, the header row and the number column: sky blue.
+inline const QColor kFixedCellColour(0xA6, 0xCA, 0xF0);
+
 class StringGridModel : public QAbstractTableModel {
   Q_OBJECT
  public:

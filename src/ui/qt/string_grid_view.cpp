@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -25,6 +26,9 @@ StringGridView::StringGridView(StringGrid& grid, QWidget* parent)
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   horizontalHeader()->setStretchLastSection(false);
+  QPalette header = horizontalHeader()->palette();
+  header.setColor(QPalette::Button, kFixedCellColour);
+  horizontalHeader()->setPalette(header);
   for (int col = 0; col < grid.ColCount(); ++col) {
     setColumnWidth(col, grid.colWidths[static_cast<std::size_t>(col)]);
   }
@@ -80,6 +84,18 @@ void StringGridView::MoveCurrentRowTo(int row) {
   selectionModel()->setCurrentIndex(
       index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   scrollTo(index);
+}
+
+void StringGridView::WidenColumnFor(int col, const QString& sample) {
+  // Room for the cell's margins on either side of the text, as the item delegate draws them.
+  const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+  setColumnWidth(col,
+                 std::max(columnWidth(col), fontMetrics().horizontalAdvance(sample) + margins));
+}
+
+void StringGridView::FitWidthToColumns() {
+  setFixedWidth(horizontalHeader()->length() + 2 * frameWidth() +
+                verticalScrollBar()->sizeHint().width());
 }
 
 void StringGridView::keyPressEvent(QKeyEvent* event) {

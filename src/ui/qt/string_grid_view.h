@@ -35,6 +35,10 @@ class StringGridView : public QTableView {
   // Moves the current row (as the control counts rows) as the arrow keys would: the page hears of
   // it as of any move.
   void MoveCurrentRowTo(int row);
+  // Makes column col wide enough for sample in the grid's font, never narrower than it is.
+  void WidenColumnFor(int col, const QString& sample);
+  // Fixes the grid's width to its columns and the scroll bar beside them.
+  void FitWidthToColumns();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

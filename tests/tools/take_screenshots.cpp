@@ -1,0 +1,54 @@
+// Takes the pictures of the user guide and the README: the window on each page with FILE open, as
+// docs/screenshots/<page>.png. Run it under a display with the fonts users have (xvfb-run does).
+// Usage: take_screenshots FILE OUTPUT_FOLDER
+
+#include <QApplication>
+#include <QDir>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+#include <cstdio>
+#include <string>
+
+#include "channelfile/posix_file_system.h"
+#include "channels/qt/channel_page_view.h"
+#include "operations/qt/favourites_page_view.h"
+#include "shell/qt/main_window.h"
+#include "support/fake_platform.h"
+#include "transponders/qt/transponder_page_view.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: take_screenshots FILE OUTPUT_FOLDER\n");
+    return 2;
+  }
+  FakePlatform platform;
+  PosixFileSystem files;
+  MainWindow window(platform, files, SystemPath(QDir::currentPath().toStdString()));
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) return 1;
+  platform.chosenFiles.push_back(argv[1]);
+  QTest::mouseClick(window.openButton(), Qt::LeftButton);
+  if (!platform.messages.empty()) {
+    std::fprintf(stderr, "%s\n", platform.messages.front().text.c_str());
+    return 1;
+  }
+  // The pages as the guide describes them: a satellite chosen, the radio channels from A to Z,
+  // the third favourite group.
+  const QDir output(argv[2]);
+  const char* names[] = {"satellites", "transponders", "channels", "favourites"};
+  for (int page = 0; page < 4; ++page) {
+    window.pages()->setCurrentIndex(page);
+    if (page == 1) window.transponderPage()->satelliteChoice()->setCurrentIndex(0);
+    if (page == 2) {
+      window.channelPage()->kindChoice()->findChildren<QRadioButton*>().at(1)->click();
+      window.channelPage()->sortChoice()->findChildren<QRadioButton*>().at(1)->click();
+    }
+    if (page == 3)
+      window.favouritesPage()->groupChoice()->findChildren<QRadioButton*>().at(2)->click();
+    QTest::qWait(50);
+    if (!window.grab().save(output.filePath(QString(names[page]) + ".png"))) return 1;
+  }
+  return 0;
+}
