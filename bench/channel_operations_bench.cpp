@@ -73,7 +73,6 @@ void BM_Drag2500Rows(benchmark::State& state) {
     state.PauseTiming();
     p.Reset();
     p.page.ChGrid.SelectRows(1, 2500);
-    p.page.ChGridClick();
     state.ResumeTiming();
     p.page.ChGridRowMoved(1, 5000);
   }

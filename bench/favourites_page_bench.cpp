@@ -48,7 +48,6 @@ void BM_DragHundredMembers(benchmark::State& state) {
     *p.db = *p.full;
     p.page.ShowFavouritesPage();
     p.page.FavGrid.SelectRows(1, 100);
-    p.page.FavGridClick();
     state.ResumeTiming();
     p.page.FavGridRowMoved(1, 200);
   }

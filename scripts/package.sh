@@ -41,6 +41,14 @@ if ! lintian --display-info --fail-on error "$deb"; then
 fi
 echo "lintian: no errors"
 
+step "The menu entry and the channel file's type, as packed"
+unpacked=$(mktemp -d)
+dpkg-deb -x "$deb" "$unpacked"
+desktop-file-validate "$unpacked/usr/share/applications/org.vorn.ChannelEditor.desktop"
+xmllint --noout "$unpacked/usr/share/mime/packages/org.vorn.ChannelEditor.xml"
+rm -rf "$unpacked"
+echo "desktop-file-validate, xmllint: valid"
+
 step "A fresh $suite root"
 root=$work/root
 base=$work/$suite-minbase.tar

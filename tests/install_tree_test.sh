@@ -26,6 +26,7 @@ icons=$DATADIR/icons/hicolor
   echo "$BINDIR/vcntool"
   echo "$DATADIR/applications/$APP_ID.desktop"
   echo "$DATADIR/metainfo/$APP_ID.metainfo.xml"
+  echo "$DATADIR/mime/packages/$APP_ID.xml"
   echo "$icons/scalable/apps/$APP_ID.svg"
   for size in 48 128 256; do echo "$icons/${size}x$size/apps/$APP_ID.png"; done
   echo "$MANDIR/man1/channel-editor.1.gz"
@@ -54,9 +55,17 @@ for size in 48 128 256; do
   [[ "$width x $height" == "$size x $size" ]] || fail "the $size icon is $width x $height"
 done
 
-# The desktop entry starts the installed editor, without a file, under the installed icon.
+# The desktop entry starts the installed editor, with the file the user opened if any, under the
+# installed icon, and opens the channel file's type, which the installed description defines.
 desktop=$root/$DATADIR/applications/$APP_ID.desktop
-grep -qx "Exec=channel-editor" "$desktop" || fail "the desktop entry's Exec is not channel-editor alone"
+mime=$root/$DATADIR/mime/packages/$APP_ID.xml
+grep -qx "Exec=channel-editor %f" "$desktop" || fail "the desktop entry's Exec is not channel-editor %f"
+grep -qx "MimeType=application/x-vorn-channel-list;" "$desktop" ||
+  fail "the desktop entry opens no channel files"
+grep -qF '<mime-type type="application/x-vorn-channel-list">' "$mime" ||
+  fail "the mime description does not define application/x-vorn-channel-list"
+grep -qF '<glob pattern="*.vcn"/>' "$mime" || fail "the mime description has no *.vcn glob"
+grep -qF 'value="VORAX_V_VN_ALL"' "$mime" || fail "the mime description has no magic"
 grep -qx "Icon=$APP_ID" "$desktop" || fail "the desktop entry's Icon is not $APP_ID"
 
 # The newest release named in the metainfo and in the Debian changelog is this version.
@@ -78,6 +87,11 @@ if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$desktop" || fail "desktop-file-validate"
 else
   skipped+=(desktop-file-validate)
+fi
+if command -v xmllint >/dev/null; then
+  xmllint --noout "$mime" || fail "xmllint: the mime description is not well-formed"
+else
+  skipped+=(xmllint)
 fi
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
