@@ -183,6 +183,20 @@ TEST_F(PosixFileSystemTest, TheHeldFileNeverTakesTheNumberOfAStandardStream) {
   }));
 }
 
+TEST_F(PosixFileSystemTest, AWholeWriteReplacesTheFileOrSaysWhyAndLeavesNothing) {
+  Write("list.csv", "old");
+  const std::vector<std::uint8_t> bytes = {'n', 'e', 'w'};
+  EXPECT_EQ(files.WriteWhole(Path("list.csv"), bytes), std::nullopt);
+  EXPECT_EQ(Left(), (std::set<std::string>{"list.csv"}));
+  std::ifstream in(Path("list.csv").Bytes(), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "new");
+  EXPECT_EQ(files.WriteWhole(Folder().Join(SystemPath("nowhere/list.csv")), bytes),
+            std::optional<std::string>("No such file or directory"));
+  fs::create_directory(folder / "taken");
+  EXPECT_EQ(files.WriteWhole(Path("taken"), bytes), std::optional<std::string>("Is a directory"));
+  EXPECT_EQ(Left(), (std::set<std::string>{"list.csv", "taken"}));
+}
+
 TEST_F(PosixFileSystemTest, TemporaryInAMissingFolderFails) {
   EXPECT_FALSE(
       files.WriteTemporary(Folder().Join(SystemPath("nowhere/")), std::vector<std::uint8_t>{1}));

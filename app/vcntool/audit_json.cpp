@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "audit_counts.h"
-#include "latin1_text.h"
+#include "export/latin1_text.h"
 #include "record_json.h"
 
 namespace {

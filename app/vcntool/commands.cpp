@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "channel_csv.h"
+#include "export/channel_csv.h"
 #include "channelfile/channel_file_session.h"
 #include "channelfile/channel_file_writer.h"
 #include "channelfile/posix_file_system.h"
@@ -35,7 +35,7 @@ int CsvCommand(const std::string& path) {
   SilentStatus status;
   ToolSession session(status);
   if (const int refused = session.Open(path)) return refused;
-  WriteChannelCsv(session.Database(), std::cout);
+  WriteChannelCsv(session.Database(), AllServiceSlots(session.Database()), std::cout);
   return FinishOutput();
 }
 

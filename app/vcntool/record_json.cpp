@@ -1,6 +1,6 @@
 #include "record_json.h"
 
-#include "latin1_text.h"
+#include "export/latin1_text.h"
 
 using Json = nlohmann::ordered_json;
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "latin1_text.h"
+#include "export/latin1_text.h"
 #include "matching/match_keys.h"
 #include "record_texts/satellite_texts.h"
 #include "record_texts/transponder_texts.h"

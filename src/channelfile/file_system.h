@@ -44,4 +44,8 @@ class FileSystem {
   // owner, where the process may set it) the new one keeps.
   virtual bool Replace(const SystemPath& from, const SystemPath& to) = 0;
   virtual bool Remove(const SystemPath& path) = 0;
+  // Writes bytes as the file at path, completely or not at all: through a temporary beside it,
+  // flushed, then renamed over it. Nothing on success, the system's reason on failure.
+  virtual std::optional<std::string> WriteWhole(const SystemPath& path,
+                                                std::span<const std::uint8_t> bytes) = 0;
 };

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <optional>
 #include <random>
 #include <vector>
@@ -54,6 +55,7 @@ class PosixHeldFile : public HeldFile {
 };
 
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+  errno = 0;
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -207,4 +209,21 @@ bool PosixFileSystem::Replace(const SystemPath& from, const SystemPath& to) {
 
 bool PosixFileSystem::Remove(const SystemPath& path) {
   return ::unlink(path.CString()) == 0;
+}
+
+std::optional<std::string> PosixFileSystem::WriteWhole(const SystemPath& path,
+                                                       std::span<const std::uint8_t> bytes) {
+  std::string temporary;
+  const SystemPath folder = path.Folder();
+  const int fd = CreateUniqueFile(folder.Empty() ? std::string("./") : folder.Bytes(), temporary);
+  if (fd < 0) return std::strerror(errno);
+  int error = 0;
+  // A write that takes nothing without an error of its own is a full disk.
+  if (!WriteAll(fd, bytes)) error = errno != 0 ? errno : ENOSPC;
+  if (error == 0 && durability_ == Durability::Sync && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temporary.c_str(), path.CString()) != 0) error = errno;
+  if (error == 0) return std::nullopt;
+  ::unlink(temporary.c_str());
+  return std::strerror(error);
 }

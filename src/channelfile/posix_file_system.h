@@ -18,6 +18,8 @@ class PosixFileSystem : public FileSystem {
   void RemoveAbandonedTemporaries(const SystemPath& folder) override;
   bool Replace(const SystemPath& from, const SystemPath& to) override;
   bool Remove(const SystemPath& path) override;
+  std::optional<std::string> WriteWhole(const SystemPath& path,
+                                        std::span<const std::uint8_t> bytes) override;
 
  private:
   Durability durability_;

@@ -37,8 +37,16 @@ void TForm1::OpenClick() {
   const std::optional<SystemPath> chosen =
       platform_.ChooseFileToOpen({"VORN Channel Files (*.vcn)", "vcn", session.paths.FileFolder});
   if (!chosen || !LetEditsGo()) return;
+  OpenChosen(*chosen);
+}
+
+void TForm1::OpenFile(const SystemPath& path) {
+  if (LetEditsGo()) OpenChosen(path);
+}
+
+void TForm1::OpenChosen(const SystemPath& chosen) {
   PageControl1.activePageIndex = kSatellitesPage;
-  if (OpenChannelFile(*chosen, *database, session, Services())) return;
+  if (OpenChannelFile(chosen, *database, session, Services())) return;
   history.Reset(*database);
 
   Path.path = session.paths.FilePath;
@@ -125,4 +133,11 @@ void TForm1::Run(const std::function<void()>& handler) {
     ShowExceptionBox(platform_, "");
   }
   history.Record(*database);
+  UpdateMenu();
+}
+
+void TForm1::UpdateMenu() {
+  const int page = PageControl1.activePageIndex;
+  Menu.Enable(PageControl1.enabled, history.CanUndo(), history.CanRedo(),
+              page == kChannelsPage || page == kFavouritesPage);
 }

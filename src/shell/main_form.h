@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "channelfile/channel_file_session.h"
 #include "channelfile/file_system.h"
@@ -13,9 +14,11 @@
 #include "channelfile/open_channel_file.h"
 #include "channels/channel_page.h"
 #include "database/channel_database.h"
+#include "export/channel_list_html.h"
 #include "history/edit_history.h"
 #include "operations/favourites_page.h"
 #include "satellites/satellite_page.h"
+#include "shell/main_menu.h"
 #include "transponders/transponder_page.h"
 #include "ui/controls.h"
 #include "ui/exception_box.h"
@@ -38,6 +41,7 @@ class TForm1 : private StatusSink {
   Button SpeedButton9;  // "Help"
   PageControl PageControl1;
   StatusBar StatusBar1;
+  MainMenu Menu;
 
   // The pages and the state the window keeps for them.
   std::unique_ptr<ChannelDatabase> database = std::make_unique<ChannelDatabase>();
@@ -52,6 +56,9 @@ class TForm1 : private StatusSink {
 
   void FormCreate(const SystemPath& currentDirectory);
   void OpenClick();
+  // Opens path as Open does once a file is chosen: the unsaved-changes question first, then
+  // every check, message and status text. For a file named at start or dropped on the window.
+  void OpenFile(const SystemPath& path);
   void SaveClick();
   void SpeedButton9Click();
   void suiImagePanel1Click();
@@ -61,6 +68,15 @@ class TForm1 : private StatusSink {
   void RedoClick();
   // The window is about to close: false when edits not saved must keep it open.
   bool FormCloseQuery();
+  // "Export Channel List...": the list as the channel page shows it, to CSV or HTML as the name
+  // the user gives ends.
+  void ExportClick();
+  // "Print Channel List...": the same list, to paper or PDF.
+  void PrintClick();
+  // "About".
+  void AboutClick();
+  // Enables the menu's items for the state the window is in now.
+  void UpdateMenu();
 
   // Runs a handler; an error escaping it is shown in the standard exception box and the handler
   // does nothing further. Whatever the handler changed in the database becomes one step of the
@@ -75,6 +91,11 @@ class TForm1 : private StatusSink {
   // Edits not saved would be lost: asks what to do. False when the user keeps them, or when the
   // save asked for fails, so that nothing replaces them.
   bool LetEditsGo();
+  // Opens chosen, whose edits have been let go.
+  void OpenChosen(const SystemPath& chosen);
+  // The services the channel page lists, in its order, and how it lists them.
+  std::vector<int> ListedSlots() const;
+  ChannelListHeading ListHeading() const;
 
   Platform& platform_;
   FileSystem& files_;

@@ -20,6 +20,12 @@ class ModalDialog {
   virtual ~ModalDialog() = default;
 };
 
+struct SaveFileRequest {
+  std::string filterName;  // "Channel lists (*.csv *.html)"
+  SystemPath initialFolder;
+  std::string suggestedName;
+};
+
 constexpr int kModalOk = 1;
 constexpr int kModalCancel = 2;
 
@@ -29,6 +35,10 @@ class Platform : public MessageBoxPort {
  public:
   // The chosen path, or nothing when the user cancels. The path need not exist.
   virtual std::optional<SystemPath> ChooseFileToOpen(const OpenFileRequest& request) = 0;
+  // The path to write to, or nothing when the user cancels; replacing a file is confirmed already.
+  virtual std::optional<SystemPath> ChooseFileToSave(const SaveFileRequest& request) = 0;
+  // Shows an HTML document as it will print, with the desktop's print dialog (a PDF file too).
+  virtual void PrintDocument(const std::string& title, const std::string& html) = 0;
   // Opens a document with the desktop's handler; failures are ignored. A relative path names a
   // document shipped with the program.
   virtual void OpenDocument(const SystemPath& document) = 0;

@@ -50,7 +50,7 @@ class MainWindowTest : public QObject {
 
   void startsIdleWithThePagesDisabled() {
     QCOMPARE(window->windowTitle(), QString("V.O.R.N Z5 Duo PC Channel Editor V1.3"));
-    QCOMPARE(window->size(), QSize(845, 699));
+    QCOMPARE(window->size(), QSize(845, 699 + window->menuBar()->height()));
     QVERIFY(!window->pages()->isEnabled());
     QCOMPARE(window->pages()->currentIndex(), 0);
     QCOMPARE(window->pages()->tabText(3), QString("Edit Favourites"));

@@ -78,3 +78,10 @@ std::set<std::string> FakeFileSystem::Paths() const {
   for (const auto& [path, bytes] : files) paths.insert(path);
   return paths;
 }
+
+std::optional<std::string> FakeFileSystem::WriteWhole(const SystemPath& path,
+                                                      std::span<const std::uint8_t> bytes) {
+  if (writeWholeFailure) return writeWholeFailure;
+  files[path.Bytes()].assign(bytes.begin(), bytes.end());
+  return std::nullopt;
+}

@@ -22,7 +22,8 @@ class FakeFileSystem : public FileSystem {
   bool failReplace = false;
   bool corruptWrites = false;  // a new file reads back with one byte changed
   bool failSizeQuery = false;
-  std::size_t shortReadAfter = SIZE_MAX;  // reads of held files end early at this offset
+  std::size_t shortReadAfter = SIZE_MAX;         // reads of held files end early at this offset
+  std::optional<std::string> writeWholeFailure;  // the reason every WriteWhole fails with
 
   std::unique_ptr<HeldFile> OpenHeld(const SystemPath& path) override;
   bool HeldElsewhere(const SystemPath& path) override {
@@ -36,6 +37,9 @@ class FakeFileSystem : public FileSystem {
   void RemoveAbandonedTemporaries(const SystemPath& folder) override;
   bool Replace(const SystemPath& from, const SystemPath& to) override;
   bool Remove(const SystemPath& path) override { return files.erase(path.Bytes()) > 0; }
+  // Fails with writeWholeFailure when one is set, writing nothing.
+  std::optional<std::string> WriteWhole(const SystemPath& path,
+                                        std::span<const std::uint8_t> bytes) override;
 
   bool IsHeld(const std::string& path) const { return held_.count(path) > 0; }
   std::set<std::string> Paths() const;

@@ -18,6 +18,12 @@ class FakePlatform : public Platform {
   std::deque<std::optional<std::string>> chosenFiles;  // nothing: the user cancels
   std::vector<std::string> openedDocuments;
   std::function<int(ModalDialog&)> modalAnswer = [](ModalDialog&) { return kModalCancel; };
+  std::deque<std::optional<std::string>> chosenSaveFiles;  // nothing: the user cancels
+  struct Printed {
+    std::string title;
+    std::string html;
+  };
+  std::vector<Printed> printed;
   SaveChoice saveAnswer = SaveChoice::Cancel;
   int saveQuestions = 0;
 
@@ -31,6 +37,16 @@ class FakePlatform : public Platform {
     chosenFiles.pop_front();
     if (!chosen) return std::nullopt;
     return SystemPath(*chosen);
+  }
+  std::optional<SystemPath> ChooseFileToSave(const SaveFileRequest&) override {
+    if (chosenSaveFiles.empty()) return std::nullopt;
+    const std::optional<std::string> chosen = chosenSaveFiles.front();
+    chosenSaveFiles.pop_front();
+    if (!chosen) return std::nullopt;
+    return SystemPath(*chosen);
+  }
+  void PrintDocument(const std::string& title, const std::string& html) override {
+    printed.push_back({title, html});
   }
   void OpenDocument(const SystemPath& document) override {
     openedDocuments.push_back(document.Bytes());

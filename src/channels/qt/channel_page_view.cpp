@@ -104,7 +104,7 @@ void ChannelPageView::BuildGrid() {
   grid_->onRowMoved = [this](int from, int to) {
     host_.Handle([this, from, to] { page_.ChGridRowMoved(from, to); });
   };
-  new FindBox(*grid_, 1, *this);
+  find_ = new FindBox(*grid_, 1);
 
   const auto handled = [this](const std::function<void()>& handler) {
     return [this, handler] { host_.Handle(handler); };
@@ -202,4 +202,12 @@ void ChannelPageView::Render() {
   satelliteText_->Render(page_.StaticText3);
   transponderText_->Render(page_.StaticText4);
   ::Render(*apply_, page_.SpeedButton8, 'A');
+}
+
+void ChannelPageView::Grow(int extra) {
+  grid_->GrowBy(extra, 1);
+}
+
+void ChannelPageView::OpenFind() {
+  find_->Open();
 }

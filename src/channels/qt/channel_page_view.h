@@ -10,6 +10,7 @@
 #include "channels/channel_page.h"
 #include "ui/qt/choice_box.h"
 #include "ui/qt/elided_label.h"
+#include "ui/qt/find_box.h"
 #include "ui/qt/masked_line_edit.h"
 #include "ui/qt/popup_menu.h"
 #include "ui/qt/radio_group_box.h"
@@ -25,6 +26,10 @@ class ChannelPageView : public QWidget {
 
   // The grid repaints whenever the window shows a handler's result, and the page reloads its
   // panel whenever the grid paints; then the page's state is shown.
+  // The window is extra wider than its least width: the grid takes all of it.
+  void Grow(int extra);
+  // Opens the find box over the grid.
+  void OpenFind();
   void Render();
 
   RadioGroupBox* kindChoice() const { return kind_; }
@@ -77,4 +82,5 @@ class ChannelPageView : public QWidget {
   ElidedLabel* satelliteText_ = nullptr;
   ElidedLabel* transponderText_ = nullptr;
   QPushButton* apply_ = nullptr;
+  FindBox* find_ = nullptr;
 };

@@ -22,7 +22,7 @@ FavouritesPageView::FavouritesPageView(FavouritesPage& page, ViewHost& host, QWi
   grid_->onRowMoved = [this](int from, int to) {
     host_.Handle([this, from, to] { page_.FavGridRowMoved(from, to); });
   };
-  new FindBox(*grid_, 1, *this);
+  find_ = new FindBox(*grid_, 1);
   menu_ = std::make_unique<PopupMenu>(
       *grid_, std::vector<PopupMenu::Entry>{
                   {page_.FavDelete, [this] { host_.Handle([this] { page_.FavDeleteClick(); }); }}});
@@ -92,4 +92,12 @@ void FavouritesPageView::Render() {
     grid_->setFocus();
     page_.FavGrid.takesFocus = false;
   }
+}
+
+void FavouritesPageView::Grow(int extra) {
+  grid_->GrowBy(extra, 1);
+}
+
+void FavouritesPageView::OpenFind() {
+  find_->Open();
 }

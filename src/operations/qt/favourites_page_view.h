@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "operations/favourites_page.h"
+#include "ui/qt/find_box.h"
 #include "ui/qt/masked_line_edit.h"
 #include "ui/qt/popup_menu.h"
 #include "ui/qt/radio_group_box.h"
@@ -19,6 +20,10 @@ class FavouritesPageView : public QWidget {
  public:
   FavouritesPageView(FavouritesPage& page, ViewHost& host, QWidget* parent = nullptr);
 
+  // The window is extra wider than its least width: the grid takes all of it.
+  void Grow(int extra);
+  // Opens the find box over the grid.
+  void OpenFind();
   void Render();
 
   StringGridView* grid() const { return grid_; }
@@ -43,4 +48,5 @@ class FavouritesPageView : public QWidget {
   std::array<MaskedLineEdit*, kFavGroupCount> names_{};
   QGroupBox* information_ = nullptr;
   std::array<QLabel*, kFavGroupCount> counters_{};
+  FindBox* find_ = nullptr;
 };

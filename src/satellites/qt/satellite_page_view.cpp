@@ -112,3 +112,7 @@ void SatellitePageView::Render() {
   for (MaskedLineEdit* box : {name_, position_, low_, high_}) box->Render();
   for (RadioGroupBox* choice : {orientation_, lnb_, diseqc_, port_}) choice->Render();
 }
+
+void SatellitePageView::Grow(int extra) {
+  grid_->GrowBy(extra, 1);
+}

@@ -16,6 +16,8 @@ class SatellitePageView : public QWidget {
  public:
   SatellitePageView(SatellitePage& page, ViewHost& host, QWidget* parent = nullptr);
 
+  // The window is extra wider than its least width: the grid takes all of it.
+  void Grow(int extra);
   void Render();
 
   StringGridView* grid() const { return grid_; }

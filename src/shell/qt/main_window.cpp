@@ -1,13 +1,18 @@
 #include "shell/qt/main_window.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QMimeData>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "channels/qt/channel_page_view.h"
 #include "operations/qt/favourites_page_view.h"
@@ -28,14 +33,22 @@ MainWindow::MainWindow(Platform& platform, FileSystem& files, const SystemPath& 
     : QWidget(parent), form_(platform, files, currentDirectory) {
   LoadResources();
   setWindowTitle(kApplicationTitle);
-  setFixedSize(kWidth, kHeight);
-  BuildBands();
-  BuildFileGroup();
-  BuildPages();
-  BuildStatusBar();
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  BuildMenuBar();
+  layout->setMenuBar(menuBar_);
+  BuildBands(*layout);
+  BuildFileGroup(*layout);
+  BuildPages(*layout);
+  BuildStatusBar(*layout);
   BuildShortcuts();
   // The file group first, then the page tabs; each page chains its own controls behind them.
   ChainTabOrder({path_, open_, save_, help_, pages_->tabBar()});
+  // The size the window has always had is where it starts and the least it can be.
+  setMinimumSize(kWidth, kHeight + menuBar_->sizeHint().height());
+  resize(minimumSize());
+  setAcceptDrops(true);
   RenderAll();
 }
 
@@ -44,22 +57,76 @@ MainWindow::~MainWindow() {
   qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
-void MainWindow::BuildBands() {
+void MainWindow::BuildMenuBar() {
+  menuBar_ = new QMenuBar(this);
+  MainMenu& menu = form_.Menu;
+  const auto handled = [this](void (TForm1::*handler)()) {
+    return [this, handler] { Handle([this, handler] { (form_.*handler)(); }); };
+  };
+  AddMenu("&File", {{&menu.Open, handled(&TForm1::OpenClick)},
+                    {&menu.Save, handled(&TForm1::SaveClick)},
+                    {nullptr, {}},
+                    {&menu.ExportList, handled(&TForm1::ExportClick)},
+                    {&menu.PrintList, handled(&TForm1::PrintClick)},
+                    {nullptr, {}},
+                    {&menu.Quit, [this] { close(); }}});
+  AddMenu("&Edit", {{&menu.Undo, handled(&TForm1::UndoClick)},
+                    {&menu.Redo, handled(&TForm1::RedoClick)},
+                    {nullptr, {}},
+                    {&menu.Find, [this] { FindOnPage(); }}});
+  // Alt+T is Add Transponder's and Alt+O Open's: the Tools menu is opened with Alt+L. It stays
+  // out of the bar while it holds nothing.
+  AddMenu("Too&ls", {})->menuAction()->setVisible(false);
+  // Alt+H is the Help button's.
+  AddMenu("Hel&p", {{&menu.UserGuide, [this] { OpenUserGuide(); }},
+                    {&menu.About, handled(&TForm1::AboutClick)}});
+}
+
+QMenu* MainWindow::AddMenu(const QString& title,
+                           std::vector<std::pair<MenuItem*, std::function<void()>>> items) {
+  QMenu* menu = menuBar_->addMenu(title);
+  for (auto& [item, run] : items) {
+    if (item == nullptr) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction* action = menu->addAction(ToQString(item->caption));
+    action->setShortcut(QKeySequence(ToQString(item->shortcut)));
+    connect(action, &QAction::triggered, this, std::move(run));
+    actions_.emplace_back(item, action);
+  }
+  return menu;
+}
+
+QAction* MainWindow::action(const MenuItem& item) const {
+  for (const auto& [shown, action] : actions_) {
+    if (shown == &item) return action;
+  }
+  return nullptr;
+}
+
+void MainWindow::RenderMenu() {
+  for (const auto& [item, action] : actions_) action->setEnabled(item->enabled);
+}
+
+void MainWindow::BuildBands(QVBoxLayout& layout) {
   auto* caption = new QLabel(ToQString(kApplicationTitle), this);
-  caption->setGeometry(0, 0, kWidth, 48);
+  caption->setFixedHeight(48);
   caption->setObjectName("captionBand");
   caption->setStyleSheet(
       "#captionBand { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2f4f7f, "
       "stop:1 #1b2f4f); color: white; font-size: 15px; font-weight: bold; padding-left: 12px; }");
+  layout.addWidget(caption);
   auto* logo = new LogoBand(this);
-  logo->setGeometry(0, 48, kWidth, 50);
+  logo->setFixedHeight(48);
+  layout.addWidget(logo);
   connect(logo, &LogoBand::clicked, this,
           [this] { Handle([this] { form_.suiImagePanel1Click(); }); });
 }
 
-void MainWindow::BuildFileGroup() {
+void MainWindow::BuildFileGroup(QVBoxLayout& layout) {
   auto* group = new QGroupBox(this);
-  group->setGeometry(0, 96, kWidth, 50);
+  group->setFixedHeight(50);
   path_ = new QLineEdit(group);
   path_->setReadOnly(true);
   path_->setFixedWidth(425);
@@ -67,23 +134,23 @@ void MainWindow::BuildFileGroup() {
   open_ = new QPushButton(group);
   save_ = new QPushButton(group);
   help_ = new QPushButton(group);
-  auto* layout = new QHBoxLayout(group);
-  layout->setContentsMargins(8, 4, 8, 4);
-  layout->addWidget(path_);
-  layout->addStretch(1);
+  auto* row = new QHBoxLayout(group);
+  row->setContentsMargins(8, 4, 8, 4);
+  row->addWidget(path_);
+  row->addStretch(1);
   for (QPushButton* button : {open_, save_, help_}) {
     button->setFixedSize(80, 40);
-    layout->addWidget(button);
+    row->addWidget(button);
   }
   connect(open_, &QPushButton::clicked, this, [this] { Handle([this] { form_.OpenClick(); }); });
   connect(save_, &QPushButton::clicked, this, [this] { Handle([this] { form_.SaveClick(); }); });
   connect(help_, &QPushButton::clicked, this,
           [this] { Handle([this] { form_.SpeedButton9Click(); }); });
+  layout.addWidget(group);
 }
 
-void MainWindow::BuildPages() {
+void MainWindow::BuildPages(QVBoxLayout& layout) {
   pages_ = new QTabWidget(this);
-  pages_->setGeometry(0, 152, kWidth - 3, 521);
   satellitePage_ = new SatellitePageView(form_.satellites, *this);
   pages_->addTab(satellitePage_, {});
   transponderPage_ = new TransponderPageView(form_.transponders, *this);
@@ -96,38 +163,72 @@ void MainWindow::BuildPages() {
     form_.PageControl1.activePageIndex = index;
     Handle([this] { form_.PageControl1Change(); });
   });
+  layout.addSpacing(6);
+  layout.addWidget(pages_, 1);
+  layout.addSpacing(4);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  // The window never changes its size, and so neither do its pages. A page of fixed size keeps a
-  // change inside it, a label's new text say, from laying out the page control again, which
-  // would repaint the whole page at every move of a grid's current row.
-  const QSize page = pages_->currentWidget()->size();
-  for (int i = 0; i < pages_->count(); ++i) pages_->widget(i)->setFixedSize(page);
+  FitPages();
 }
 
-void MainWindow::BuildStatusBar() {
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // The grids first, so that the pages lay themselves out once, at their new size.
+  const int extra = std::max(0, width() - minimumWidth());
+  satellitePage_->Grow(extra);
+  transponderPage_->Grow(extra);
+  channelPage_->Grow(extra);
+  favouritesPage_->Grow(extra);
+  FitPages();
+}
+
+void MainWindow::FitPages() {
+  // A page of fixed size keeps a change inside it, a label's new text say, from laying out the
+  // page control again, which would repaint the whole page at every move of a grid's current
+  // row. So the pages are fixed, to the room they have, whenever that room changes.
+  const QWidget* stack = pages_->currentWidget()->parentWidget();
+  for (int i = 0; i < pages_->count(); ++i) pages_->widget(i)->setFixedSize(stack->size());
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls() && event->mimeData()->urls().constFirst().isLocalFile()) {
+    event->acceptProposedAction();
+  }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.isEmpty() || !urls.constFirst().isLocalFile()) return;
+  event->acceptProposedAction();
+  const SystemPath dropped = ToSystemPath(urls.constFirst().toLocalFile());
+  Handle([this, &dropped] { form_.OpenFile(dropped); });
+}
+
+void MainWindow::OpenAtStart(const SystemPath& path) {
+  Handle([this, &path] { form_.OpenFile(path); });
+}
+
+void MainWindow::FindOnPage() {
+  if (pages_->currentWidget() == channelPage_) channelPage_->OpenFind();
+  if (pages_->currentWidget() == favouritesPage_) favouritesPage_->OpenFind();
+}
+
+void MainWindow::BuildStatusBar(QVBoxLayout& layout) {
   auto* bar = new QStatusBar(this);
-  bar->setGeometry(0, kHeight - 22, kWidth, 22);
+  bar->setFixedHeight(22);
+  layout.addWidget(bar);
   bar->setSizeGripEnabled(false);
   status_ = new QLabel(bar);
   bar->addWidget(status_, 1);
 }
 
 void MainWindow::BuildShortcuts() {
-  const auto bind = [this](QKeySequence keys, void (TForm1::*handler)()) {
-    auto* shortcut = new QShortcut(keys, this);
-    connect(shortcut, &QShortcut::activated, this,
-            [this, handler] { Handle([this, handler] { (form_.*handler)(); }); });
-  };
-  bind(QKeySequence::Open, &TForm1::OpenClick);
-  bind(QKeySequence::Save, &TForm1::SaveClick);
-  bind(QKeySequence::HelpContents, &TForm1::SpeedButton9Click);
-  // Inside a text box these keys undo typing: the box takes them before the window does.
-  bind(QKeySequence(Qt::CTRL | Qt::Key_Z), &TForm1::UndoClick);
-  bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &TForm1::RedoClick);
-  bind(QKeySequence(Qt::CTRL | Qt::Key_Y), &TForm1::RedoClick);
+  // The menu's keys are the menu's; Ctrl+Y redoes too, as on other desktops. Inside a text box
+  // the undo keys undo typing: the box takes them before the window does.
+  auto* redo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), this);
+  connect(redo, &QShortcut::activated, this, [this] { Handle([this] { form_.RedoClick(); }); });
 }
 
 void MainWindow::RenderAll() {
@@ -147,6 +248,7 @@ void MainWindow::RenderAll() {
     pages_->setEnabled(form_.PageControl1.enabled);
   }
   status_->setText(ToQString(form_.StatusBar1.simpleText));
+  RenderMenu();
   satellitePage_->Render();
   transponderPage_->Render();
   channelPage_->Render();

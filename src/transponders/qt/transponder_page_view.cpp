@@ -158,3 +158,7 @@ void TransponderPageView::Render() {
   for (MaskedLineEdit* box : {frequency_, symbolRate_}) box->Render();
   for (RadioGroupBox* choice : {polarity_, fec_}) choice->Render();
 }
+
+void TransponderPageView::Grow(int extra) {
+  grid_->GrowBy(extra, 3);  // no name here: the last column, so the numbers stay in place
+}

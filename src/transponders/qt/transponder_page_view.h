@@ -20,6 +20,8 @@ class TransponderPageView : public QWidget {
  public:
   TransponderPageView(TransponderPage& page, ViewHost& host, QWidget* parent = nullptr);
 
+  // The window is extra wider than its least width: the grid takes all of it.
+  void Grow(int extra);
   void Render();
 
   QComboBox* satelliteChoice() const { return satellite_; }

@@ -1,19 +1,15 @@
 #include "ui/qt/find_box.h"
 
 #include <QKeyEvent>
-#include <QShortcut>
 
 #include "ui/qt/qt_text.h"
 
-FindBox::FindBox(StringGridView& grid, int column, QWidget& page)
+FindBox::FindBox(StringGridView& grid, int column)
     : QLineEdit(&grid), grid_(grid), rows_(grid.Grid()), column_(column) {
   setAccessibleName("Find a channel");
   setPlaceholderText("Find");
   setClearButtonEnabled(true);
   hide();
-  auto* shortcut = new QShortcut(QKeySequence::Find, &page);
-  shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(shortcut, &QShortcut::activated, this, &FindBox::Open);
   connect(this, &QLineEdit::textEdited, this,
           [this] { Search(rows_.row, SearchDirection::Forward); });
 }

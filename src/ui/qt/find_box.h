@@ -5,16 +5,15 @@
 #include "ui/grid_search.h"
 #include "ui/qt/string_grid_view.h"
 
-// Ctrl+F over a grid: a small box at the grid's foot. What is typed moves the current row to the
-// first row, from the current one on, whose text contains it; Enter or F3 goes to the next such
-// row, Shift+F3 to the one before; Escape closes the box. The grid's order, filter and selection
-// rules stay as they are: the box only moves the current row as the arrow keys would. When no row
-// matches, the box turns red and the row stays.
+// Find over a grid (Edit > Find..., Ctrl+F): a small box at the grid's foot. What is typed moves
+// the current row to the first row, from the current one on, whose text contains it; Enter or F3
+// goes to the next such row, Shift+F3 to the one before; Escape closes the box. The grid's order,
+// filter and selection rules stay as they are: the box only moves the current row as the arrow keys
+// would. When no row matches, the box turns red and the row stays.
 class FindBox : public QLineEdit {
   Q_OBJECT
  public:
-  // Ctrl+F works anywhere on page.
-  FindBox(StringGridView& grid, int column, QWidget& page);
+  FindBox(StringGridView& grid, int column);
 
   // Shows the box over the grid, ready for typing.
   void Open();

@@ -7,6 +7,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTextDocument>
 #include <QUrl>
 
 #include "ui/exception_box.h"
@@ -35,6 +38,34 @@ std::optional<SystemPath> QtPlatform::ChooseFileToOpen(const OpenFileRequest& re
   if (!request.initialFolder.Empty()) dialog.setDirectory(ToQString(request.initialFolder));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return ToSystemPath(dialog.selectedFiles().constFirst());
+}
+
+std::optional<SystemPath> QtPlatform::ChooseFileToSave(const SaveFileRequest& request) {
+  BeforeModal();
+  QFileDialog dialog(parent_);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setNameFilter(ToQString(request.filterName));
+  if (!request.initialFolder.Empty()) dialog.setDirectory(ToQString(request.initialFolder));
+  dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(request.suggestedName)));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return ToSystemPath(dialog.selectedFiles().constFirst());
+}
+
+void QtPlatform::PrintDocument(const std::string& title, const std::string& html) {
+  BeforeModal();
+  QTextDocument document;
+  // UTF-8 made by the program, not receiver text.
+  document.setHtml(QString::fromStdString(html));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QString::fromStdString(title));
+  QPrintPreviewDialog preview(&printer, parent_);
+  preview.setWindowTitle("Print Channel List");
+  // The document has no page size of its own, so it is laid out for the printer's page and each
+  // page gets its number at its foot.
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                   [&document](QPrinter* target) { document.print(target); });
+  preview.exec();
 }
 
 void QtPlatform::OpenDocument(const SystemPath& document) {

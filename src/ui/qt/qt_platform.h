@@ -8,8 +8,8 @@
 
 #include "ui/platform.h"
 
-// The desktop as Qt offers it: message boxes, the file dialog, the desktop's handler for documents
-// and addresses, and modal dialogs.
+// The desktop as Qt offers it: message boxes, the file dialogs, the print preview, the desktop's
+// handler for documents and addresses, and modal dialogs.
 class QtPlatform : public Platform {
  public:
   using DialogFactory = std::function<std::unique_ptr<QDialog>(ModalDialog&, QWidget* parent)>;
@@ -22,6 +22,8 @@ class QtPlatform : public Platform {
 
   void ShowMessage(const MessageText& text, const std::string& title, MessageIcon icon) override;
   std::optional<SystemPath> ChooseFileToOpen(const OpenFileRequest& request) override;
+  std::optional<SystemPath> ChooseFileToSave(const SaveFileRequest& request) override;
+  void PrintDocument(const std::string& title, const std::string& html) override;
   void OpenDocument(const SystemPath& document) override;
   int RunModal(ModalDialog& dialog) override;
   SaveChoice AskToSaveChanges() override;

@@ -94,8 +94,15 @@ void StringGridView::WidenColumnFor(int col, const QString& sample) {
 }
 
 void StringGridView::FitWidthToColumns() {
-  setFixedWidth(horizontalHeader()->length() + 2 * frameWidth() +
-                verticalScrollBar()->sizeHint().width());
+  fittedWidth_ =
+      horizontalHeader()->length() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+  setFixedWidth(fittedWidth_);
+}
+
+void StringGridView::GrowBy(int extra, int col) {
+  if (fittedColumnWidth_ < 0) fittedColumnWidth_ = columnWidth(col);
+  setColumnWidth(col, fittedColumnWidth_ + extra);
+  setFixedWidth(fittedWidth_ + extra);
 }
 
 void StringGridView::keyPressEvent(QKeyEvent* event) {

@@ -39,6 +39,9 @@ class StringGridView : public QTableView {
   void WidenColumnFor(int col, const QString& sample);
   // Fixes the grid's width to its columns and the scroll bar beside them.
   void FitWidthToColumns();
+  // Widens the grid by extra beyond its fitted width, all of it going to column col: a window made
+  // wider shows longer names, not wider margins.
+  void GrowBy(int extra, int col);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -58,4 +61,6 @@ class StringGridView : public QTableView {
   StringGridModel model_;
   RowDrag rowDrag_;
   bool rendering_ = false;
+  int fittedWidth_ = 0;
+  int fittedColumnWidth_ = -1;
 };

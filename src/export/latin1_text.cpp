@@ -1,4 +1,4 @@
-#include "latin1_text.h"
+#include "export/latin1_text.h"
 
 std::string Latin1ToUtf8(std::string_view bytes) {
   std::string utf8;

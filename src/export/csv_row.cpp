@@ -1,4 +1,4 @@
-#include "csv_row.h"
+#include "export/csv_row.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "channel_csv.h"
+#include "export/channel_csv.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "csv_row.h"
 #include "database/fav_groups.h"
-#include "latin1_text.h"
+#include "export/csv_row.h"
+#include "export/latin1_text.h"
 #include "record_texts/ca_system_name.h"
 #include "record_texts/satellite_texts.h"
 #include "record_texts/transponder_texts.h"
@@ -91,7 +91,15 @@ std::vector<std::string> ServiceRow(const ChannelDatabase& db, int slot) {
 
 }  // namespace
 
-void WriteChannelCsv(const ChannelDatabase& db, std::ostream& out) {
+void WriteChannelCsv(const ChannelDatabase& db, std::span<const int> slots, std::ostream& out) {
   out << CsvRow(kHeader);
-  for (int slot = 0; slot < db.ServiceCount; ++slot) out << CsvRow(ServiceRow(db, slot));
+  for (const int slot : slots) {
+    if (slot >= 0 && slot < db.ServiceCount) out << CsvRow(ServiceRow(db, slot));
+  }
+}
+
+std::vector<int> AllServiceSlots(const ChannelDatabase& db) {
+  std::vector<int> slots(static_cast<std::size_t>(db.ServiceCount));
+  for (int slot = 0; slot < db.ServiceCount; ++slot) slots[static_cast<std::size_t>(slot)] = slot;
+  return slots;
 }
