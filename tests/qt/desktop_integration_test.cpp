@@ -77,6 +77,21 @@ class DesktopIntegrationTest : public QObject, private PageViewFixture {
     QCOMPARE(platform->messages.back().title, std::string("About"));
   }
 
+  // The menus' letters and the buttons' letters never meet: each Alt+letter reaches its own.
+  void everyMnemonicReachesItsOwnTarget() {
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::AltModifier);  // the Open button
+    // A mnemonic shows the button pressed for a moment before it clicks.
+    QTRY_COMPARE(platform->openRequests.size(), std::size_t{1});
+    for (const auto& [letter, title] :
+         {std::pair{Qt::Key_F, "&File"}, std::pair{Qt::Key_E, "&Edit"},
+          std::pair{Qt::Key_P, "Hel&p"}}) {
+      QTest::keyClick(window.get(), letter, Qt::AltModifier);
+      QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+      QCOMPARE(window->menuBar()->activeAction()->text(), QString(title));
+      QApplication::activePopupWidget()->close();
+    }
+  }
+
   void findOpensTheBoxOverTheGridOfThePageShown() {
     Open(kFile);
     ShowPage(2, window->channelPage());

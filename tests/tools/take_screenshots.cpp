@@ -1,6 +1,6 @@
 // Takes the pictures of the user guide and the README: the window on each page with FILE open, as
 // docs/screenshots/<page>.png. Run it under a display with the fonts users have (xvfb-run does).
-// Usage: take_screenshots FILE OUTPUT_FOLDER
+// Usage: take_screenshots FILE OUTPUT_FOLDER [WIDTHxHEIGHT]  (a size: the window made that large)
 
 #include <QApplication>
 #include <QDir>
@@ -26,6 +26,10 @@ int main(int argc, char** argv) {
   FakePlatform platform;
   PosixFileSystem files;
   MainWindow window(platform, files, SystemPath(QDir::currentPath().toStdString()));
+  if (argc > 3) {
+    const QStringList size = QString(argv[3]).split('x');
+    if (size.size() == 2) window.resize(size[0].toInt(), size[1].toInt());
+  }
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
   platform.chosenFiles.push_back(argv[1]);

@@ -174,8 +174,9 @@ QWidget* ChannelPageView::BuildPanel() {
   layout->addWidget(type_);
   layout->addWidget(caFlag_);
   layout->addWidget(location);
-  layout->addStretch(1);
   layout->addWidget(apply_);
+  // A taller window makes the grid longer; the panel's controls stay where they are.
+  layout->addStretch(1);
   return panel_;
 }
 

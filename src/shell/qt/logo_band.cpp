@@ -1,13 +1,33 @@
 #include "shell/qt/logo_band.h"
 
 #include <QMouseEvent>
-#include <QPixmap>
+#include <QPainter>
+#include <algorithm>
 
-LogoBand::LogoBand(QWidget* parent) : QLabel(parent) {
-  setPixmap(QPixmap(":/logo.png"));
-  setScaledContents(true);
+namespace {
+
+// Where the picture is plain gradient, between the caption at its left and the dish at its right:
+// a wider band repeats this column there, so neither part is stretched.
+constexpr int kPlainColumn = 500;
+
+}  // namespace
+
+LogoBand::LogoBand(QWidget* parent) : QLabel(parent), logo_(":/logo.png") {
   setCursor(Qt::PointingHandCursor);
   setToolTip("Open the user guide");
+  setAccessibleName("Open the user guide");
+}
+
+void LogoBand::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const int h = height();
+  const int right = logo_.width() - kPlainColumn;
+  painter.drawPixmap(QRect(0, 0, kPlainColumn, h), logo_,
+                     QRect(0, 0, kPlainColumn, logo_.height()));
+  painter.drawPixmap(QRect(kPlainColumn, 0, std::max(0, width() - logo_.width()), h), logo_,
+                     QRect(kPlainColumn, 0, 1, logo_.height()));
+  painter.drawPixmap(QRect(width() - right, 0, right, h), logo_,
+                     QRect(kPlainColumn, 0, right, logo_.height()));
 }
 
 void LogoBand::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QLabel>
+#include <QPixmap>
 
-// The logo picture across the window, stretched to the band; a click opens the user guide.
+// The logo picture across the window: its caption at the left, its dish at the right, the plain
+// band between them as wide as the window is; a click opens the user guide.
 class LogoBand : public QLabel {
   Q_OBJECT
  public:
@@ -12,5 +14,9 @@ class LogoBand : public QLabel {
   void clicked();
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QPixmap logo_;
 };

@@ -63,7 +63,6 @@ QWidget* TransponderPageView::BuildList() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(satellite_);
   layout->addWidget(grid_, 1);
-  list->setFixedWidth(grid_->width());
   return list;
 }
 
