@@ -86,7 +86,8 @@ std::string ChannelListHtml(const ChannelDatabase& db, std::span<const int> slot
       "</title>\n<style>\n"
       "body { font-family: sans-serif; font-size: 9pt; }\n"
       "table { border-collapse: collapse; }\n"
-      "th, td { border: 1px solid #999; padding: 1px 4px; text-align: left; }\n"
+      "th, td { border: 1px solid #999; padding: 1px 4px; text-align: left; "
+      "white-space: nowrap; }\n"
       "th { background: #a6caf0; }\n"
       "</style>\n</head>\n<body>\n<h1>";
   html += title;
@@ -95,7 +96,7 @@ std::string ChannelListHtml(const ChannelDatabase& db, std::span<const int> slot
   html += ", ";
   html += std::to_string(count);
   html += count == 1 ? " channel" : " channels";
-  html += "</p>\n<table>\n<thead><tr><th>Num.</th><th>Name</th><th>Lock</th>";
+  html += "</p>\n<table width=\"100%\">\n<thead><tr><th>Num.</th><th>Name</th><th>Lock</th>";
   for (int group = 1; group <= kFavGroupCount; ++group) {
     html += "<th>Fav ";
     html += std::to_string(group);
