@@ -5,12 +5,12 @@
 #include <optional>
 #include <vector>
 
-#include "export/channel_csv.h"
 #include "channelfile/channel_file_session.h"
 #include "channelfile/channel_file_writer.h"
 #include "channelfile/posix_file_system.h"
 #include "demo_database.h"
 #include "exit_codes.h"
+#include "export/channel_csv.h"
 #include "json_dump.h"
 #include "record_texts/satellite_texts.h"
 #include "standard_output.h"

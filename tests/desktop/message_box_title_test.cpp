@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <functional>
 
-#include "ui/exception_box.h"
 #include "shell/qt/application_setup.h"
+#include "ui/exception_box.h"
 #include "ui/qt/qt_platform.h"
 
 namespace {
