@@ -10,7 +10,7 @@
 
 #include "channelfile/posix_file_system.h"
 #include "channelfile/standard_streams.h"
-#include "operations/qt/chooser_dialog.h"
+#include "operations/qt/modal_dialogs.h"
 #include "shell/qt/application_setup.h"
 #include "shell/qt/main_window.h"
 #include "ui/exception_box.h"

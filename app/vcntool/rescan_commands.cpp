@@ -28,15 +28,6 @@ int OpenBoth(const char* command, ToolSession& first, const std::string& firstPa
   return OpenNamed(second, command, secondPath);
 }
 
-void WriteSummary(const CarryOverSummary& s, std::ostream& out) {
-  out << "Matched by service ID: " << s.matchedByServiceId << '\n'
-      << "Matched by name: " << s.matchedByName << '\n'
-      << "Unmatched in the reference: " << s.unmatchedReference << '\n'
-      << "Unmatched in the target: " << s.unmatchedTarget << '\n'
-      << "Favourite group members kept: " << s.groupMembersKept << '\n'
-      << "Favourite group members dropped: " << s.groupMembersDropped << '\n';
-}
-
 }  // namespace
 
 int DiffCommand(const std::string& oldPath, const std::string& newPath, bool json) {
@@ -65,7 +56,7 @@ int CarryOverCommand(const std::string& referencePath, const std::string& target
   }
 
   const CarryOverSummary summary = CarryOver(reference.Database(), target.Database());
-  WriteSummary(summary, std::cout);
+  std::cout << CarryOverSummaryText(summary);
   if (!dryRun) {
     if (const int refused = target.Save()) return refused;
   }

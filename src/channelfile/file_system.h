@@ -27,6 +27,9 @@ class FileSystem {
   virtual ~FileSystem() = default;
   // nullptr when the file is missing, cannot be opened for writing, or is held already.
   virtual std::unique_ptr<HeldFile> OpenHeld(const SystemPath& path) = 0;
+  // The file opened for reading only, without a lock: a file read once and let go, which may be
+  // held by this very program. nullptr when it is missing or cannot be read.
+  virtual std::unique_ptr<HeldFile> OpenForReading(const SystemPath& path) = 0;
   // After OpenHeld gave nothing: true when that was because some other open holds the file.
   virtual bool HeldElsewhere(const SystemPath& path) = 0;
   virtual bool Exists(const SystemPath& path) = 0;

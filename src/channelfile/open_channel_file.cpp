@@ -85,21 +85,26 @@ std::optional<OpenError> Refuse(OpenError error, MessageBoxPort& messages) {
 }
 
 enum class Upkeep { Run, Skip };
+// Held: the file stays open and locked in the session until a save. Read: it is read and let go,
+// and the session's paths stay as they are.
+enum class Hold { Held, Read };
 
 std::optional<OpenError> Open(const SystemPath& path, ChannelDatabase& db,
                               ChannelFileSession& session, const ChannelFileServices& services,
-                              Upkeep upkeep) {
+                              Upkeep upkeep, Hold hold = Hold::Held) {
   try {
     FilePaths paths = FilePaths::From(path);
     if (!HasChannelFileExtension(paths.FileExtension)) {
       return Refuse(OpenError::WrongExtension, services.messages);
     }
-    std::unique_ptr<HeldFile> file = services.files.OpenHeld(paths.FilePath);
+    std::unique_ptr<HeldFile> file = hold == Hold::Held
+                                         ? services.files.OpenHeld(paths.FilePath)
+                                         : services.files.OpenForReading(paths.FilePath);
     if (!file) {
       // The refusal reads the same for every file that cannot be opened; the status line adds
       // why when another program holds the file, so the user knows to close it there first.
       const bool heldHere = session.FileHandle && session.FileHandle->IsAt(paths.FilePath);
-      if (!heldHere && services.files.HeldElsewhere(paths.FilePath)) {
+      if (hold == Hold::Held && !heldHere && services.files.HeldElsewhere(paths.FilePath)) {
         services.status.SetStatus(kHeldElsewhereStatus);
       }
       return Refuse(OpenError::CannotOpen, services.messages);
@@ -114,8 +119,10 @@ std::optional<OpenError> Open(const SystemPath& path, ChannelDatabase& db,
       ReconcileFavourites(scratch);
     }
     db = scratch;
-    session.paths = std::move(paths);
-    session.FileHandle = std::move(file);
+    if (hold == Hold::Held) {
+      session.paths = std::move(paths);
+      session.FileHandle = std::move(file);
+    }
     return std::nullopt;
   } catch (const std::exception&) {
     return Refuse(OpenError::FileProblem, services.messages);
@@ -134,4 +141,10 @@ std::optional<OpenError> OpenChannelFileAsStored(const SystemPath& path, Channel
                                                  ChannelFileSession& session,
                                                  const ChannelFileServices& services) {
   return Open(path, db, session, services, Upkeep::Skip);
+}
+
+std::optional<OpenError> ReadChannelFile(const SystemPath& path, ChannelDatabase& db,
+                                         ChannelFileSession& session,
+                                         const ChannelFileServices& services) {
+  return Open(path, db, session, services, Upkeep::Run, Hold::Read);
 }

@@ -41,6 +41,13 @@ std::optional<OpenError> OpenChannelFile(const SystemPath& path, ChannelDatabase
                                          ChannelFileSession& session,
                                          const ChannelFileServices& services);
 
+// The same checks, status texts, refusals and upkeep, but the file is only read, never held or
+// locked, and the session keeps its paths and its held file: a second file read beside the open
+// one (a reference list), which may be the open file itself.
+std::optional<OpenError> ReadChannelFile(const SystemPath& path, ChannelDatabase& db,
+                                         ChannelFileSession& session,
+                                         const ChannelFileServices& services);
+
 // The same checks, status texts and refusals, but the database is left as the file stores it:
 // transponders marked deleted are still listed, services may point at them or past the list, and
 // favourite entries hold service Index values, some of which may match nothing; the slots past

@@ -123,6 +123,18 @@ std::unique_ptr<HeldFile> PosixFileSystem::OpenHeld(const SystemPath& path) {
   return std::make_unique<PosixHeldFile>(fd);
 }
 
+std::unique_ptr<HeldFile> PosixFileSystem::OpenForReading(const SystemPath& path) {
+  if (path.Empty()) return nullptr;
+  const int fd = AboveStandardStreams(::open(path.CString(), O_RDONLY | O_CLOEXEC));
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  return std::make_unique<PosixHeldFile>(fd);
+}
+
 bool PosixFileSystem::HeldElsewhere(const SystemPath& path) {
   if (path.Empty()) return false;
   const int fd = ::open(path.CString(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);

@@ -11,6 +11,7 @@ class PosixFileSystem : public FileSystem {
 
   std::unique_ptr<HeldFile> OpenHeld(const SystemPath& path) override;
   bool HeldElsewhere(const SystemPath& path) override;
+  std::unique_ptr<HeldFile> OpenForReading(const SystemPath& path) override;
   bool Exists(const SystemPath& path) override;
   std::optional<SystemPath> WriteTemporary(const SystemPath& folder,
                                            std::span<const std::uint8_t> bytes) override;

@@ -75,6 +75,9 @@ class TForm1 : private StatusSink {
   void PrintClick();
   // "About".
   void AboutClick();
+  // "Apply Reference List...": a curated list carried over to the open one, after the user has
+  // reviewed what would change and chosen what to carry.
+  void ApplyReferenceClick();
   // Enables the menu's items for the state the window is in now.
   void UpdateMenu();
 

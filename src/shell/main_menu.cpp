@@ -16,6 +16,7 @@ MainMenu::MainMenu()
       Save(Item("Save", "Ctrl+S")),
       ExportList(Item("Export Channel List...")),
       PrintList(Item("Print Channel List...", "Ctrl+P")),
+      ApplyReference(Item("Apply Reference List...")),
       Quit(Item("Quit", "Ctrl+Q")),
       Undo(Item("Undo", "Ctrl+Z")),
       Redo(Item("Redo", "Ctrl+Shift+Z")),
@@ -29,6 +30,7 @@ void MainMenu::Enable(bool fileOpen, bool canUndo, bool canRedo, bool canFind) {
   Save.enabled = fileOpen;
   ExportList.enabled = fileOpen;
   PrintList.enabled = fileOpen;
+  ApplyReference.enabled = fileOpen;
   Undo.enabled = canUndo;
   Redo.enabled = canRedo;
   Find.enabled = fileOpen && canFind;

@@ -14,6 +14,7 @@ struct MainMenu {
   MenuItem Save;
   MenuItem ExportList;
   MenuItem PrintList;
+  MenuItem ApplyReference;
   MenuItem Quit;
   // Edit
   MenuItem Undo;

@@ -46,6 +46,11 @@ struct StaticText : Control {
   std::string caption;
 };
 
+struct CheckBox : Control {
+  std::string caption;
+  bool checked = false;
+};
+
 struct Edit : Control {
   std::string text;
   bool readOnly = false;

@@ -1,6 +1,7 @@
 // The chooser dialog as the platform shows it: real widgets, answered by the keyboard and mouse.
 
 #include "operations/qt/chooser_dialog.h"
+#include "operations/qt/modal_dialogs.h"
 
 #include <QAccessible>
 #include <QTimer>

@@ -10,10 +10,13 @@ constexpr const char* kTemporaryPrefix = ".tmp";
 
 class FakeHeldFile : public HeldFile {
  public:
-  FakeHeldFile(FakeFileSystem& fs, std::string path) : fs_(fs), path_(std::move(path)) {
-    fs_.held_.insert(path_);
+  FakeHeldFile(FakeFileSystem& fs, std::string path, bool holds = true)
+      : fs_(fs), path_(std::move(path)), holds_(holds) {
+    if (holds_) fs_.held_.insert(path_);
   }
-  ~FakeHeldFile() override { fs_.held_.erase(path_); }
+  ~FakeHeldFile() override {
+    if (holds_) fs_.held_.erase(path_);
+  }
 
   std::optional<std::uint64_t> Size() override {
     if (fs_.failSizeQuery) return std::nullopt;
@@ -31,12 +34,18 @@ class FakeHeldFile : public HeldFile {
  private:
   FakeFileSystem& fs_;
   std::string path_;
+  bool holds_;
 };
 
 std::unique_ptr<HeldFile> FakeFileSystem::OpenHeld(const SystemPath& systemPath) {
   const std::string& path = systemPath.Bytes();
   if (!files.count(path) || unopenable.count(path) || HeldElsewhere(systemPath)) return nullptr;
   return std::make_unique<FakeHeldFile>(*this, path);
+}
+
+std::unique_ptr<HeldFile> FakeFileSystem::OpenForReading(const SystemPath& path) {
+  if (!files.count(path.Bytes())) return nullptr;
+  return std::make_unique<FakeHeldFile>(*this, path.Bytes(), false);
 }
 
 std::optional<SystemPath> FakeFileSystem::WriteTemporary(const SystemPath& folder,

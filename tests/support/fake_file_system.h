@@ -26,6 +26,8 @@ class FakeFileSystem : public FileSystem {
   std::optional<std::string> writeWholeFailure;  // the reason every WriteWhole fails with
 
   std::unique_ptr<HeldFile> OpenHeld(const SystemPath& path) override;
+  // Reads what unopenable and the holds would refuse too; it holds nothing.
+  std::unique_ptr<HeldFile> OpenForReading(const SystemPath& path) override;
   bool HeldElsewhere(const SystemPath& path) override {
     return held_.count(path.Bytes()) > 0 || heldByOthers.count(path.Bytes()) > 0;
   }

@@ -78,11 +78,3 @@ void ChooserDialog::Render() {
   ::Render(*confirm_, form_.SpeedButton1, 'f');
   ::Render(*cancel_, form_.SpeedButton2, 'C');
 }
-
-std::unique_ptr<QDialog> MakeModalDialog(ModalDialog& dialog, QWidget* parent,
-                                         std::function<void()> openUserGuide) {
-  if (auto* chooser = dynamic_cast<TForm2*>(&dialog)) {
-    return std::make_unique<ChooserDialog>(*chooser, std::move(openUserGuide), parent);
-  }
-  return nullptr;
-}

@@ -35,8 +35,3 @@ class ChooserDialog : public QDialog {
   QPushButton* confirm_;
   QPushButton* cancel_;
 };
-
-// The Qt dialog for a dialog's logic, as the platform shows it modally; nothing for a kind it does
-// not know.
-std::unique_ptr<QDialog> MakeModalDialog(ModalDialog& dialog, QWidget* parent,
-                                         std::function<void()> openUserGuide);

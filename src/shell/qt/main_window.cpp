@@ -69,6 +69,8 @@ void MainWindow::BuildMenuBar() {
                     {&menu.ExportList, handled(&TForm1::ExportClick)},
                     {&menu.PrintList, handled(&TForm1::PrintClick)},
                     {nullptr, {}},
+                    {&menu.ApplyReference, handled(&TForm1::ApplyReferenceClick)},
+                    {nullptr, {}},
                     {&menu.Quit, [this] { close(); }}});
   AddMenu("&Edit", {{&menu.Undo, handled(&TForm1::UndoClick)},
                     {&menu.Redo, handled(&TForm1::RedoClick)},

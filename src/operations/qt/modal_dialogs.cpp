@@ -1,0 +1,15 @@
+#include "operations/qt/modal_dialogs.h"
+
+#include "operations/qt/chooser_dialog.h"
+#include "operations/qt/reference_review_dialog.h"
+
+std::unique_ptr<QDialog> MakeModalDialog(ModalDialog& dialog, QWidget* parent,
+                                         std::function<void()> openUserGuide) {
+  if (auto* chooser = dynamic_cast<TForm2*>(&dialog)) {
+    return std::make_unique<ChooserDialog>(*chooser, std::move(openUserGuide), parent);
+  }
+  if (auto* review = dynamic_cast<ReferenceReview*>(&dialog)) {
+    return std::make_unique<ReferenceReviewDialog>(*review, parent);
+  }
+  return nullptr;
+}
