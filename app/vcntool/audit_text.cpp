@@ -3,7 +3,7 @@
 #include <string>
 
 #include "audit_counts.h"
-#include "record_labels.h"
+#include "export/record_labels.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "diff_counts.h"
-#include "diff_groups.h"
+#include "rescan/diff_counts.h"
+#include "rescan/diff_groups.h"
 #include "matching/match_keys.h"
 #include "record_json.h"
 

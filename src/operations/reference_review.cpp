@@ -40,7 +40,7 @@ ReferenceReview::ReferenceReview(const ChannelDatabase& reference, const Channel
       CancelButton(Captioned("Cancel")) {
   Summary.caption = CarryOverSummaryText(plan.summary);
   if (!Summary.caption.empty()) Summary.caption.pop_back();  // no empty last line
-  ResultGrid.colWidths = {48, 200, 150, 120, 110};
+  ResultGrid.colWidths = {48, 200, 150, 160, 110};
   MissingGrid.colWidths = {200};
   FillResult(target, plan);
   FillMissing(reference, plan);

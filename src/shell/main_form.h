@@ -78,6 +78,9 @@ class TForm1 : private StatusSink {
   // "Apply Reference List...": a curated list carried over to the open one, after the user has
   // reviewed what would change and chosen what to carry.
   void ApplyReferenceClick();
+  // "Compare With File...": what differs between the open list and another file; a channel of the
+  // open list chosen there is shown on the channel page.
+  void CompareClick();
   // Enables the menu's items for the state the window is in now.
   void UpdateMenu();
 
@@ -99,6 +102,11 @@ class TForm1 : private StatusSink {
   // The services the channel page lists, in its order, and how it lists them.
   std::vector<int> ListedSlots() const;
   ChannelListHeading ListHeading() const;
+  // The file the user picks to read beside the open one, read with every check of Open; false when
+  // none was picked or it was refused (its message shown).
+  bool ReadSecondFile(ChannelDatabase& db);
+  // The channel page, listing the kind of the service in slot in its own order, on that service.
+  void ShowChannel(int slot);
 
   Platform& platform_;
   FileSystem& files_;

@@ -17,6 +17,7 @@ MainMenu::MainMenu()
       ExportList(Item("Export Channel List...")),
       PrintList(Item("Print Channel List...", "Ctrl+P")),
       ApplyReference(Item("Apply Reference List...")),
+      CompareWithFile(Item("Compare With File...")),
       Quit(Item("Quit", "Ctrl+Q")),
       Undo(Item("Undo", "Ctrl+Z")),
       Redo(Item("Redo", "Ctrl+Shift+Z")),
@@ -31,6 +32,7 @@ void MainMenu::Enable(bool fileOpen, bool canUndo, bool canRedo, bool canFind) {
   ExportList.enabled = fileOpen;
   PrintList.enabled = fileOpen;
   ApplyReference.enabled = fileOpen;
+  CompareWithFile.enabled = fileOpen;
   Undo.enabled = canUndo;
   Redo.enabled = canRedo;
   Find.enabled = fileOpen && canFind;

@@ -15,6 +15,7 @@ struct MainMenu {
   MenuItem ExportList;
   MenuItem PrintList;
   MenuItem ApplyReference;
+  MenuItem CompareWithFile;
   MenuItem Quit;
   // Edit
   MenuItem Undo;

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "channels/channel_filter.h"
+#include "operations/file_comparison.h"
 #include "operations/reference_review.h"
 #include "shell/main_form.h"
 
@@ -17,15 +19,19 @@ class QuietStatus : public StatusSink {
 
 }  // namespace
 
-void TForm1::ApplyReferenceClick() {
-  if (!PageControl1.enabled) return;
+bool TForm1::ReadSecondFile(ChannelDatabase& db) {
   const std::optional<SystemPath> chosen =
       platform_.ChooseFileToOpen({"VORN Channel Files (*.vcn)", "vcn", session.paths.FileFolder});
-  if (!chosen) return;
+  if (!chosen) return false;
   QuietStatus quiet;
-  const auto reference = std::make_unique<ChannelDatabase>();
   ChannelFileSession readOnly;
-  if (ReadChannelFile(*chosen, *reference, readOnly, {files_, quiet, platform_})) return;
+  return !ReadChannelFile(*chosen, db, readOnly, {files_, quiet, platform_});
+}
+
+void TForm1::ApplyReferenceClick() {
+  if (!PageControl1.enabled) return;
+  const auto reference = std::make_unique<ChannelDatabase>();
+  if (!ReadSecondFile(*reference)) return;
 
   const CarryOverPlan plan = PlanCarryOver(*reference, *database);
   ReferenceReview review(*reference, *database, plan);
@@ -39,4 +45,32 @@ void TForm1::ApplyReferenceClick() {
   status += std::to_string(s.unmatchedTarget);
   status += " new.";
   StatusBar1.simpleText = status;
+}
+
+void TForm1::CompareClick() {
+  if (!PageControl1.enabled) return;
+  const auto other = std::make_unique<ChannelDatabase>();
+  if (!ReadSecondFile(*other)) return;
+  FileComparison comparison(*database, *other);
+  if (platform_.RunModal(comparison) != kModalOk || comparison.ChannelToShow < 0) return;
+  ShowChannel(comparison.ChannelToShow);
+}
+
+void TForm1::ShowChannel(int slot) {
+  if (slot < 0 || slot >= database->ServiceCount) return;
+  ResetChannelView(channels.channelFilter);
+  if (database->Services[static_cast<std::size_t>(slot)].IsRadio()) {
+    channels.channelFilter.kind = ChannelFilter::kRadio;
+  }
+  PageControl1.activePageIndex = kChannelsPage;
+  PageControl1Change();
+  const ChannelView& view = channels.View();
+  for (int row = 0; row < view.count; ++row) {
+    if (view.entries[static_cast<std::size_t>(row)] == slot) {
+      channels.ChGrid.SelectRow(row + 1);
+      channels.ChGridDrawCell();
+      break;
+    }
+  }
+  channels.ChGrid.takesFocus = true;
 }

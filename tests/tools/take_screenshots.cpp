@@ -1,11 +1,13 @@
 // Takes the pictures of the user guide and the README: the window on each page with FILE open, as
 // docs/screenshots/<page>.png. Run it under a display with the fonts users have (xvfb-run does).
-// Usage: take_screenshots FILE OUTPUT_FOLDER [WIDTHxHEIGHT]  (a size: the window made that large)
+// Usage: take_screenshots FILE OUTPUT_FOLDER [WIDTHxHEIGHT [REFERENCE]]
+// (a size: the window made that large; a reference: the review of applying it, as reference.png)
 
 #include <QApplication>
 #include <QDir>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest>
 #include <cstdio>
 #include <string>
@@ -13,6 +15,7 @@
 #include "channelfile/posix_file_system.h"
 #include "channels/qt/channel_page_view.h"
 #include "operations/qt/favourites_page_view.h"
+#include "operations/qt/reference_review_dialog.h"
 #include "shell/qt/main_window.h"
 #include "support/fake_platform.h"
 #include "transponders/qt/transponder_page_view.h"
@@ -26,7 +29,7 @@ int main(int argc, char** argv) {
   FakePlatform platform;
   PosixFileSystem files;
   MainWindow window(platform, files, SystemPath(QDir::currentPath().toStdString()));
-  if (argc > 3) {
+  if (argc > 3 && QString(argv[3]).contains('x')) {
     const QStringList size = QString(argv[3]).split('x');
     if (size.size() == 2) window.resize(size[0].toInt(), size[1].toInt());
   }
@@ -53,6 +56,21 @@ int main(int argc, char** argv) {
       window.favouritesPage()->groupChoice()->findChildren<QRadioButton*>().at(2)->click();
     QTest::qWait(50);
     if (!window.grab().save(output.filePath(QString(names[page]) + ".png"))) return 1;
+  }
+  if (argc > 4) {
+    bool saved = false;
+    platform.modalAnswer = [&](ModalDialog& logic) {
+      ReferenceReviewDialog dialog(dynamic_cast<ReferenceReview&>(logic), &window);
+      QTimer::singleShot(200, &dialog, [&] {
+        saved = dialog.grab().save(output.filePath("reference.png"));
+        dialog.reject();
+      });
+      dialog.exec();
+      return kModalCancel;
+    };
+    platform.chosenFiles.push_back(argv[4]);
+    window.action(window.form().Menu.ApplyReference)->trigger();
+    if (!saved) return 1;
   }
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "operations/qt/modal_dialogs.h"
 
 #include "operations/qt/chooser_dialog.h"
+#include "operations/qt/file_comparison_dialog.h"
 #include "operations/qt/reference_review_dialog.h"
 
 std::unique_ptr<QDialog> MakeModalDialog(ModalDialog& dialog, QWidget* parent,
@@ -10,6 +11,9 @@ std::unique_ptr<QDialog> MakeModalDialog(ModalDialog& dialog, QWidget* parent,
   }
   if (auto* review = dynamic_cast<ReferenceReview*>(&dialog)) {
     return std::make_unique<ReferenceReviewDialog>(*review, parent);
+  }
+  if (auto* comparison = dynamic_cast<FileComparison*>(&dialog)) {
+    return std::make_unique<FileComparisonDialog>(*comparison, parent);
   }
   return nullptr;
 }

@@ -70,6 +70,7 @@ void MainWindow::BuildMenuBar() {
                     {&menu.PrintList, handled(&TForm1::PrintClick)},
                     {nullptr, {}},
                     {&menu.ApplyReference, handled(&TForm1::ApplyReferenceClick)},
+                    {&menu.CompareWithFile, handled(&TForm1::CompareClick)},
                     {nullptr, {}},
                     {&menu.Quit, [this] { close(); }}});
   AddMenu("&Edit", {{&menu.Undo, handled(&TForm1::UndoClick)},

@@ -1,4 +1,4 @@
-#include "diff_counts.h"
+#include "rescan/diff_counts.h"
 
 std::vector<DiffCount> DiffCounts(const ChannelDiff& d) {
   return {{"satellites", "added", "added", d.satellitesAdded.size()},

@@ -1,4 +1,4 @@
-#include "record_labels.h"
+#include "export/record_labels.h"
 
 #include <optional>
 
