@@ -11,8 +11,7 @@
 #include "rescan/carry_over.h"
 #include "shell/main_form.h"
 #include "support/channel_file_builder.h"
-#include "support/fake_file_system.h"
-#include "support/fake_platform.h"
+#include "support/form_fixture.h"
 #include "support/scanned_list.h"
 
 namespace {
@@ -20,11 +19,8 @@ namespace {
 const std::string kScan = "/d/scan.vcn";
 const std::string kReference = "/d/mylist.vcn";
 
-class ApplyReferenceTest : public ::testing::Test {
+class ApplyReferenceTest : public FormFixture {
  protected:
-  FakePlatform platform;
-  FakeFileSystem files;
-  TForm1 form{platform, files, SystemPath("/home/user")};
   std::unique_ptr<ChannelDatabase> reference = MakeScannedList({});
   std::unique_ptr<ChannelDatabase> scan = Rescan(*reference, EveryKindOfChange());
   int reviews = 0;

@@ -11,17 +11,13 @@
 #include "rescan/diff_report.h"
 #include "shell/main_form.h"
 #include "support/channel_file_builder.h"
-#include "support/fake_file_system.h"
-#include "support/fake_platform.h"
+#include "support/form_fixture.h"
 #include "support/scanned_list.h"
 
 namespace {
 
-class FileComparisonTest : public ::testing::Test {
+class FileComparisonTest : public FormFixture {
  protected:
-  FakePlatform platform;
-  FakeFileSystem files;
-  TForm1 form{platform, files, SystemPath("/home/user")};
   std::unique_ptr<ChannelDatabase> list = MakeScannedList({});
   std::unique_ptr<ChannelDatabase> scan = Rescan(*list, EveryKindOfChange());
 

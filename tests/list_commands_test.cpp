@@ -8,19 +8,14 @@
 #include "database/fav_groups.h"
 #include "shell/main_form.h"
 #include "support/channel_file_builder.h"
-#include "support/fake_file_system.h"
-#include "support/fake_platform.h"
+#include "support/form_fixture.h"
 
 namespace {
 
 const std::string kFile = "/d/list.vcn";
 
-class ListCommandsTest : public ::testing::Test {
+class ListCommandsTest : public FormFixture {
  protected:
-  FakePlatform platform;
-  FakeFileSystem files;
-  TForm1 form{platform, files, SystemPath("/home/user")};
-
   // Four TV services, "Channel 1" .. "Channel 4", the first three in "Fav 1"; "Channel 2" is
   // renamed to a name with HTML's own characters and a letter beyond ASCII, "Channel 3" is locked
   // and in "Fav 2" too.
