@@ -93,6 +93,24 @@ INSTANTIATE_TEST_SUITE_P(
                              f.favourites.FavGrid.SelectRows(2, 3);
                              f.favourites.FavDeleteClick();
                            }},
+                      Step{"ChannelsMovedDown", TForm1::kChannelsPage,
+                           [](TForm1& f) {
+                             f.channels.ChGrid.SelectRows(2, 3);
+                             f.MoveSelectionClick(BlockMove::Down);
+                           }},
+                      Step{"ChannelsSortedByName", TForm1::kChannelsPage,
+                           [](TForm1& f) {
+                             f.channels.RadioGroup8.itemIndex = 0;
+                             f.channels.ChGrid.SelectRows(1, 12);
+                             f.SortSelectionClick();
+                           }},
+                      Step{"FavouritesMovedToTheTop", TForm1::kFavouritesPage,
+                           [](TForm1& f) {
+                             f.favourites.RadioGroup11.itemIndex = 1;
+                             f.favourites.RadioGroup11Click();
+                             f.favourites.FavGrid.SelectRows(3, 4);
+                             f.MoveSelectionClick(BlockMove::ToTop);
+                           }},
                       Step{"GroupNameTyped", TForm1::kFavouritesPage,
                            [](TForm1& f) {
                              f.favourites.GroupNames[4].text = "Kids";

@@ -14,8 +14,9 @@
 #include "database/channel_database.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
+#include "ui/row_block_move.h"
 
-class ChannelPage {
+class ChannelPage final : public ReorderableList {
  public:
   // The platform runs the chooser a new channel needs and shows the page's one message.
   ChannelPage(ChannelDatabase& db, Platform& platform);
@@ -97,6 +98,16 @@ class ChannelPage {
   // when the drag starts, move there.
   void ChGridRowMoved(int fromIndex, int toIndex);
 
+  // Reordering from the keyboard and the menu, where and as the rows may be dragged: only while
+  // the grid lists its kind in list order.
+  bool CanMoveRows() const override;
+  const StringGrid& ListGrid() const override { return ChGrid; }
+  int ListedRows() const override { return view_->count; }
+  void MoveSelectionOnto(int dropRow) override;
+  // The services of the selected rows, in "A - Z" order among their own slots; those of the other
+  // kind between them stay where they are.
+  void SortSelectionByName() override;
+
  private:
   // The service slot shown in grid row, or -1 for a row the view does not fill.
   int SlotInRow(int row) const;
@@ -107,6 +118,9 @@ class ChannelPage {
   std::vector<int> SlotsInRows(int top, int bottom) const;
   // Makes row current and the only row selected, as code does.
   void MoveCurrentRow(int row);
+  // The rows top to bottom moved as a drag of the first of them onto toIndex moves them, and the
+  // page refreshed.
+  void MoveRowsOnto(int top, int bottom, int toIndex);
   // After an operation on rows top to bottom: the page refreshed, the first of them current and
   // all of them selected again.
   void RestoreRows(int top, int bottom);

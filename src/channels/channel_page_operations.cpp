@@ -1,5 +1,5 @@
-// The channel page's operations on its rows: select all, insert, lock, favourites, delete and
-// dragging a block of rows.
+// The channel page's operations on its rows: select all, insert, lock, favourites, delete, and
+// moving or sorting a block of rows.
 
 #include "channels/channel_page.h"
 #include "operations/channel_operations.h"
@@ -60,8 +60,7 @@ void ChannelPage::DeleteChClick() {
 }
 
 void ChannelPage::ChGridRowMoved(int fromIndex, int toIndex) {
-  const int target = SlotInRow(toIndex);
-  if (!view_->gridFilled || target < 0 || SlotInRow(fromIndex) < 0) return;
+  if (!view_->gridFilled || SlotInRow(toIndex) < 0 || SlotInRow(fromIndex) < 0) return;
   // The rows shown selected, not those of an earlier click: a right-click, a refill or Ctrl+A
   // changes the selection without one, and a drag must never move rows the user does not see.
   const auto [top, bottom] = ChGrid.selection;
@@ -71,14 +70,36 @@ void ChannelPage::ChGridRowMoved(int fromIndex, int toIndex) {
     platform_.ShowMessage("You must move Selection.", "Move Error", MessageIcon::None);
     return;
   }
+  MoveRowsOnto(top, bottom, toIndex);
+  MoveCurrentRow(toIndex);
+}
+
+bool ChannelPage::CanMoveRows() const {
+  return ChGrid.rowMoving && view_->gridFilled && view_->count > 0;
+}
+
+void ChannelPage::MoveSelectionOnto(int dropRow) {
+  const auto [top, bottom] = ChGrid.selection;
+  if (SlotInRow(dropRow) < 0) return;
+  MoveRowsOnto(top, bottom, dropRow);
+  const int newTop = dropRow < top ? dropRow : dropRow - (bottom - top);
+  ChGrid.SelectBlock(newTop, newTop + (bottom - top));
+}
+
+void ChannelPage::SortSelectionByName() {
+  const auto [top, bottom] = ChGrid.selection;
+  SortServicesByName(db_, SlotsInRows(top, bottom));
+  RestoreRows(top, bottom);
+}
+
+void ChannelPage::MoveRowsOnto(int top, int bottom, int toIndex) {
   // Dropped above the selection, its first service takes the place of the one dropped on;
   // dropped below it, its last one does.
   if (top != toIndex) {
-    MoveServiceBlock(db_, SlotsInRows(top, bottom), target,
+    MoveServiceBlock(db_, SlotsInRows(top, bottom), SlotInRow(toIndex),
                      top > toIndex ? BlockDirection::Up : BlockDirection::Down);
   }
   RefreshAndFocusGrid();
-  MoveCurrentRow(toIndex);
 }
 
 std::vector<int> ChannelPage::SlotsInRows(int top, int bottom) const {
@@ -95,8 +116,6 @@ void ChannelPage::MoveCurrentRow(int row) {
 
 void ChannelPage::RestoreRows(int top, int bottom) {
   RefreshAndFocusGrid();
-  MoveCurrentRow(top);
-  // Setting the selection is no click; the first of the rows stays current.
-  ChGrid.SelectRows(top, bottom);
-  ChGrid.row = ChGrid.selection.top;
+  // Setting the selection is no click.
+  ChGrid.SelectBlock(top, bottom);
 }

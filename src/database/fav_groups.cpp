@@ -89,6 +89,25 @@ void MoveFavEntry(ChannelDatabase& db, int from, int to, int group) {
   StoreMembers(*g, members);
 }
 
+void MoveFavBlock(ChannelDatabase& db, int first, int last, int to, int group) {
+  TFavGroup* g = Group(db, group);
+  if (g == nullptr) return;
+  const int count = g->Count();
+  if (first < 0 || last < first || last >= count || to < 0 || to >= count) return;
+  std::vector<std::int16_t> members = Members(*g);
+  const auto begin = members.begin();
+  if (to < first) {
+    std::rotate(begin + to, begin + first, begin + last + 1);
+  } else if (to > last) {
+    std::rotate(begin + first, begin + last + 1, begin + to + 1);
+  } else if (to > first) {
+    // Dropped inside the block: the single moves, at most a group's 200 entries each.
+    for (int i = first; i <= last; ++i)
+      std::rotate(begin + first, begin + first + 1, begin + to + 1);
+  }
+  StoreMembers(*g, members);
+}
+
 void ReconcileFavourites(ChannelDatabase& db) {
   const ServiceIndexSlots slots(db);
   for (TFavGroup& group : db.Config.FavGroups) {

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <vector>
 
+#include "channels/channel_name_order.h"
 #include "database/fav_groups.h"
 
 namespace {
@@ -104,6 +105,22 @@ void DeleteServices(ChannelDatabase& db, std::span<const int> slots) {
 
 void MoveService(ChannelDatabase& db, int from, int to) {
   MoveElement(db.Services.begin(), db.ServiceCount, from, to);
+}
+
+void SortServicesByName(ChannelDatabase& db, std::span<const int> slots) {
+  std::vector<std::int32_t> sorted;
+  for (int slot : slots) {
+    if (slot < 0 || slot >= db.ServiceCount) return;
+    sorted.push_back(slot);
+  }
+  SortByName(db, sorted, NameDirection::Ascending);
+  std::vector<TService> taken;
+  taken.reserve(sorted.size());
+  for (const std::int32_t slot : sorted)
+    taken.push_back(db.Services[static_cast<std::size_t>(slot)]);
+  for (std::size_t i = 0; i < taken.size(); ++i) {
+    db.Services[static_cast<std::size_t>(slots[i])] = taken[i];
+  }
 }
 
 void MoveServiceBlock(ChannelDatabase& db, std::span<const int> slots, int target,

@@ -1,7 +1,8 @@
 #pragma once
 
-// What the channel page does to the service list: add, lock, favourite, delete and move. Each
-// changes the database in place; the page reconciles the favourites and rebuilds its view after.
+// What the channel page does to the service list: add, lock, favourite, delete, move and sort.
+// Each changes the database in place; the page reconciles the favourites and rebuilds its view
+// after.
 
 #include <cstdint>
 #include <span>
@@ -25,6 +26,10 @@ void DeleteServices(ChannelDatabase& db, std::span<const int> slots);
 // Takes the record in slot from out and puts it into slot to; the records between close up.
 // Nothing happens unless both slots are in use and differ.
 void MoveService(ChannelDatabase& db, int from, int to);
+
+// Puts the services in the ascending slots in "A - Z" order among those same slots; every other
+// slot keeps its service.
+void SortServicesByName(ChannelDatabase& db, std::span<const int> slots);
 
 enum class BlockDirection { Up, Down };
 

@@ -1,7 +1,9 @@
 #include "operations/favourites_page.h"
 
 #include <string>
+#include <vector>
 
+#include "channels/channel_name_order.h"
 #include "database/fav_groups.h"
 
 namespace {
@@ -97,23 +99,56 @@ void FavouritesPage::FavGridRowMoved(int fromIndex, int toIndex) {
   // The rows shown selected when the drag starts (see ChannelPage::ChGridRowMoved).
   const auto [top, bottom] = FavGrid.selection;
   if (!favGridFilled || fromIndex < top || fromIndex > bottom) {
-    ReconcileFavourites(db_);
-    ShowFavouritesPage();
-    FavGrid.takesFocus = true;
+    RefreshAndFocusGrid();
     MoveCurrentRow(toIndex);
     messages_.ShowMessage("You must move Selection.", "Move Error", MessageIcon::None);
     return;
   }
-  const int k = bottom - top + 1;
-  if (top > toIndex) {
-    for (int i = 0; i < k; ++i) MoveFavEntry(db_, top - 1 + i, toIndex - 1 + i, chosenGroup);
-  } else if (top < toIndex) {
-    for (int i = 0; i < k; ++i) MoveFavEntry(db_, top - 1, toIndex - 1, chosenGroup);
+  MoveRowsOnto(top, bottom, toIndex);
+  MoveCurrentRow(toIndex);
+}
+
+bool FavouritesPage::CanMoveRows() const {
+  return FavGrid.rowMoving && favGridFilled && shownCount > 0;
+}
+
+void FavouritesPage::MoveSelectionOnto(int dropRow) {
+  const auto [top, bottom] = FavGrid.selection;
+  if (dropRow < 1 || dropRow > shownCount) return;
+  MoveRowsOnto(top, bottom, dropRow);
+  const int newTop = dropRow < top ? dropRow : dropRow - (bottom - top);
+  FavGrid.SelectBlock(newTop, newTop + (bottom - top));
+}
+
+void FavouritesPage::SortSelectionByName() {
+  const auto [top, bottom] = FavGrid.selection;
+  TFavGroup& group = ChosenGroup();
+  // Shown, the group is reconciled: its entries are the slots of their services.
+  std::vector<std::int32_t> slots;
+  for (int row = top; row <= bottom; ++row) {
+    const std::int16_t slot = group.Entry(row - 1);
+    if (slot < 0 || slot >= db_.ServiceCount) return;
+    slots.push_back(slot);
   }
+  SortByName(db_, slots, NameDirection::Ascending);
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    group.SetEntry(top - 1 + static_cast<int>(i), static_cast<std::int16_t>(slots[i]));
+  }
+  RefreshAndFocusGrid();
+  FavGrid.SelectBlock(top, bottom);
+}
+
+void FavouritesPage::MoveRowsOnto(int top, int bottom, int toIndex) {
+  // Dropped above the selection, its first entry takes the place of the one dropped on; dropped
+  // below it, its last one does.
+  if (top != toIndex) MoveFavBlock(db_, top - 1, bottom - 1, toIndex - 1, chosenGroup);
+  RefreshAndFocusGrid();
+}
+
+void FavouritesPage::RefreshAndFocusGrid() {
   ReconcileFavourites(db_);
   ShowFavouritesPage();
   FavGrid.takesFocus = true;
-  MoveCurrentRow(toIndex);
 }
 
 void FavouritesPage::FavDeleteClick() {
@@ -126,9 +161,7 @@ void FavouritesPage::FavDeleteClick() {
     if (slot < 0 || slot >= db_.ServiceCount) continue;
     RemoveFromFavGroup(db_, db_.Services[static_cast<std::size_t>(slot)].Index(), chosenGroup);
   }
-  ReconcileFavourites(db_);
-  ShowFavouritesPage();
-  FavGrid.takesFocus = true;
+  RefreshAndFocusGrid();
   if (shownCount > 0 && FavGrid.RowCount() >= 3) MoveCurrentRow(top);
 }
 

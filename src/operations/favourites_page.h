@@ -10,8 +10,9 @@
 #include "channelfile/notifications.h"
 #include "database/channel_database.h"
 #include "ui/controls.h"
+#include "ui/row_block_move.h"
 
-class FavouritesPage {
+class FavouritesPage final : public ReorderableList {
  public:
   FavouritesPage(ChannelDatabase& db, MessageBoxPort& messages);
 
@@ -41,8 +42,19 @@ class FavouritesPage {
   void FavGridRowMoved(int fromIndex, int toIndex);
   void FavDeleteClick();
 
+  // Reordering from the keyboard and the menu, where and as the rows may be dragged.
+  bool CanMoveRows() const override;
+  const StringGrid& ListGrid() const override { return FavGrid; }
+  int ListedRows() const override { return shownCount; }
+  void MoveSelectionOnto(int dropRow) override;
+  void SortSelectionByName() override;
+
  private:
   TFavGroup& ChosenGroup();
+  // The selected rows top to bottom moved as a drag of the first of them onto toIndex moves them.
+  void MoveRowsOnto(int top, int bottom, int toIndex);
+  // The group reconciled and shown again, the grid taking the focus.
+  void RefreshAndFocusGrid();
   // Makes row current and the only row selected, as code does.
   void MoveCurrentRow(int row);
 

@@ -137,7 +137,10 @@ void TForm1::Run(const std::function<void()>& handler) {
 }
 
 void TForm1::UpdateMenu() {
-  const int page = PageControl1.activePageIndex;
-  Menu.Enable(PageControl1.enabled, history.CanUndo(), history.CanRedo(),
-              page == kChannelsPage || page == kFavouritesPage);
+  const ReorderableList* list = ListOnPage();
+  Menu.Enable({.fileOpen = PageControl1.enabled,
+               .canUndo = history.CanUndo(),
+               .canRedo = history.CanRedo(),
+               .canFind = list != nullptr,
+               .canMoveRows = list != nullptr && list->CanMoveRows()});
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "ui/controls.h"
 #include "ui/exception_box.h"
 #include "ui/platform.h"
+#include "ui/row_block_move.h"
 
 inline constexpr const char* kHelpFileName = "Channel Editor.chm";
 // The user guide shipped with the program; the logo band and the link labels open it.
@@ -81,6 +83,13 @@ class TForm1 : private StatusSink {
   // "Compare With File...": what differs between the open list and another file; a channel of the
   // open list chosen there is shown on the channel page.
   void CompareClick();
+  // Edit > "Move Up" .. "Move To Bottom" (Ctrl with Up, Down, PgUp, PgDown, Home, End): the
+  // selected rows of the channel or favourites list, moved as dragging them would.
+  void MoveSelectionClick(BlockMove move);
+  // Edit > "Move To Row..." (Ctrl+G): the same, to the row the user gives.
+  void MoveToRowClick();
+  // Edit > "Sort Selection By Name".
+  void SortSelectionClick();
   // Enables the menu's items for the state the window is in now.
   void UpdateMenu();
 
@@ -107,6 +116,9 @@ class TForm1 : private StatusSink {
   bool ReadSecondFile(ChannelDatabase& db);
   // The channel page, listing the kind of the service in slot in its own order, on that service.
   void ShowChannel(int slot);
+  // The list of the page shown whose rows can be reordered, or nothing.
+  ReorderableList* ListOnPage();
+  void ShowRowsStatus(const std::optional<std::string>& text);
 
   Platform& platform_;
   FileSystem& files_;

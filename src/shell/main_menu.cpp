@@ -22,18 +22,28 @@ MainMenu::MainMenu()
       Undo(Item("Undo", "Ctrl+Z")),
       Redo(Item("Redo", "Ctrl+Shift+Z")),
       Find(Item("Find...", "Ctrl+F")),
+      MoveUp(Item("Move Up", "Ctrl+Up")),
+      MoveDown(Item("Move Down", "Ctrl+Down")),
+      MovePageUp(Item("Move Page Up", "Ctrl+PgUp")),
+      MovePageDown(Item("Move Page Down", "Ctrl+PgDown")),
+      MoveToTop(Item("Move To Top", "Ctrl+Home")),
+      MoveToBottom(Item("Move To Bottom", "Ctrl+End")),
+      MoveToRow(Item("Move To Row...", "Ctrl+G")),
+      SortSelection(Item("Sort Selection By Name")),
       UserGuide(Item("User Guide", "F1")),
       About(Item("About")) {
-  Enable(false, false, false, false);
+  Enable({});
 }
 
-void MainMenu::Enable(bool fileOpen, bool canUndo, bool canRedo, bool canFind) {
-  Save.enabled = fileOpen;
-  ExportList.enabled = fileOpen;
-  PrintList.enabled = fileOpen;
-  ApplyReference.enabled = fileOpen;
-  CompareWithFile.enabled = fileOpen;
-  Undo.enabled = canUndo;
-  Redo.enabled = canRedo;
-  Find.enabled = fileOpen && canFind;
+void MainMenu::Enable(const State& state) {
+  for (MenuItem* item : {&Save, &ExportList, &PrintList, &ApplyReference, &CompareWithFile}) {
+    item->enabled = state.fileOpen;
+  }
+  Undo.enabled = state.canUndo;
+  Redo.enabled = state.canRedo;
+  Find.enabled = state.fileOpen && state.canFind;
+  for (MenuItem* item : {&MoveUp, &MoveDown, &MovePageUp, &MovePageDown, &MoveToTop, &MoveToBottom,
+                         &MoveToRow, &SortSelection}) {
+    item->enabled = state.fileOpen && state.canMoveRows;
+  }
 }

@@ -21,11 +21,26 @@ struct MainMenu {
   MenuItem Undo;
   MenuItem Redo;
   MenuItem Find;
+  // The selected rows of the channel or favourites list, moved or sorted.
+  MenuItem MoveUp;
+  MenuItem MoveDown;
+  MenuItem MovePageUp;
+  MenuItem MovePageDown;
+  MenuItem MoveToTop;
+  MenuItem MoveToBottom;
+  MenuItem MoveToRow;
+  MenuItem SortSelection;
   // Help
   MenuItem UserGuide;
   MenuItem About;
 
-  // What can act: the commands on the list need an open file, Undo and Redo a step to take, Find
-  // a page with a list to search.
-  void Enable(bool fileOpen, bool canUndo, bool canRedo, bool canFind);
+  struct State {
+    bool fileOpen = false;
+    bool canUndo = false;
+    bool canRedo = false;
+    bool canFind = false;      // a page with a list to search
+    bool canMoveRows = false;  // a page whose rows may be dragged now
+  };
+  // What can act: the commands on the list need an open file, the others what they act on.
+  void Enable(const State& state);
 };

@@ -40,3 +40,8 @@ void StringGrid::SelectRows(int top, int bottom) {
   selection.bottom = std::clamp(std::max(top, bottom), selection.top, last);
   row = selection.bottom;
 }
+
+void StringGrid::SelectBlock(int top, int bottom) {
+  SelectRows(top, bottom);
+  row = selection.top;
+}

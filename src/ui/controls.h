@@ -116,6 +116,8 @@ struct StringGrid : Control {
   bool rowMoving = false;
   int row = 1;  // current row
   Selection selection;
+  // The rows the grid shows at once; its view keeps this up to date.
+  int pageRows = 1;
 
   StringGrid(int columns, int fixedColumns);
 
@@ -132,6 +134,8 @@ struct StringGrid : Control {
   // Makes rows top to bottom the selected range, within the rows that exist, and the last of them
   // current. Setting a selection is no click.
   void SelectRows(int top, int bottom);
+  // The same range with its first row current, as an operation on a block of rows leaves it.
+  void SelectBlock(int top, int bottom);
 
  private:
   std::vector<std::vector<std::string>> cells_;  // [row][col]

@@ -26,6 +26,15 @@ struct SaveFileRequest {
   std::string suggestedName;
 };
 
+// A whole number the user types, from minimum to maximum, starting at value.
+struct NumberRequest {
+  std::string title;
+  std::string label;
+  int minimum = 0;
+  int maximum = 0;
+  int value = 0;
+};
+
 constexpr int kModalOk = 1;
 constexpr int kModalCancel = 2;
 
@@ -45,4 +54,6 @@ class Platform : public MessageBoxPort {
   virtual int RunModal(ModalDialog& dialog) = 0;
   // Edits not saved would be lost: save them first, let them go, or keep everything as it is.
   virtual SaveChoice AskToSaveChanges() = 0;
+  // The number given, or nothing when the user cancels.
+  virtual std::optional<int> AskForNumber(const NumberRequest& request) = 0;
 };

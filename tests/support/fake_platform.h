@@ -26,6 +26,8 @@ class FakePlatform : public Platform {
   std::vector<Printed> printed;
   SaveChoice saveAnswer = SaveChoice::Cancel;
   int saveQuestions = 0;
+  std::vector<NumberRequest> numberRequests;
+  std::optional<int> numberAnswer;  // nothing: the user cancels
 
   void ShowMessage(const MessageText& text, const std::string& title, MessageIcon icon) override {
     messages.push_back({Flattened(text), title, icon});
@@ -55,5 +57,9 @@ class FakePlatform : public Platform {
   SaveChoice AskToSaveChanges() override {
     ++saveQuestions;
     return saveAnswer;
+  }
+  std::optional<int> AskForNumber(const NumberRequest& request) override {
+    numberRequests.push_back(request);
+    return numberAnswer;
   }
 };

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -57,6 +58,19 @@ int main(int argc, char** argv) {
     QTest::qWait(50);
     if (!window.grab().save(output.filePath(QString(names[page]) + ".png"))) return 1;
   }
+  // The Edit menu on the channel page listing in list order, with a block of rows selected.
+  window.pages()->setCurrentIndex(2);
+  window.channelPage()->sortChoice()->findChildren<QRadioButton*>().at(0)->click();
+  StringGridView* grid = window.channelPage()->grid();
+  grid->setFocus();
+  grid->selectionModel()->select(
+      QItemSelection(grid->model()->index(2, 0), grid->model()->index(4, 1)),
+      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  QMenu* edit = window.menuBar()->actions().at(1)->menu();
+  edit->popup(window.mapToGlobal(QPoint(40, 0)));
+  QTest::qWait(100);
+  if (!edit->grab().save(output.filePath("edit-menu.png"))) return 1;
+  edit->hide();
   if (argc > 4) {
     bool saved = false;
     platform.modalAnswer = [&](ModalDialog& logic) {

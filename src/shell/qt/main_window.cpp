@@ -73,10 +73,22 @@ void MainWindow::BuildMenuBar() {
                     {&menu.CompareWithFile, handled(&TForm1::CompareClick)},
                     {nullptr, {}},
                     {&menu.Quit, [this] { close(); }}});
+  const auto moved = [this](BlockMove move) {
+    return [this, move] { Handle([this, move] { form_.MoveSelectionClick(move); }); };
+  };
   AddMenu("&Edit", {{&menu.Undo, handled(&TForm1::UndoClick)},
                     {&menu.Redo, handled(&TForm1::RedoClick)},
                     {nullptr, {}},
-                    {&menu.Find, [this] { FindOnPage(); }}});
+                    {&menu.Find, [this] { FindOnPage(); }},
+                    {nullptr, {}},
+                    {&menu.MoveUp, moved(BlockMove::Up)},
+                    {&menu.MoveDown, moved(BlockMove::Down)},
+                    {&menu.MovePageUp, moved(BlockMove::PageUp)},
+                    {&menu.MovePageDown, moved(BlockMove::PageDown)},
+                    {&menu.MoveToTop, moved(BlockMove::ToTop)},
+                    {&menu.MoveToBottom, moved(BlockMove::ToBottom)},
+                    {&menu.MoveToRow, handled(&TForm1::MoveToRowClick)},
+                    {&menu.SortSelection, handled(&TForm1::SortSelectionClick)}});
   // Alt+T is Add Transponder's and Alt+O Open's: the Tools menu is opened with Alt+L. It stays
   // out of the bar while it holds nothing.
   AddMenu("Too&ls", {})->menuAction()->setVisible(false);

@@ -6,9 +6,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QSpinBox>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -92,6 +94,20 @@ SaveChoice QtPlatform::AskToSaveChanges() {
     default:
       return SaveChoice::Cancel;
   }
+}
+
+std::optional<int> QtPlatform::AskForNumber(const NumberRequest& request) {
+  BeforeModal();
+  QInputDialog dialog(parent_);
+  dialog.setWindowTitle(ToQString(request.title));
+  dialog.setLabelText(ToQString(request.label));
+  dialog.setInputMode(QInputDialog::IntInput);
+  dialog.setIntRange(request.minimum, request.maximum);
+  dialog.setIntValue(request.value);
+  // The number box is read out by the question it answers.
+  for (QSpinBox* box : dialog.findChildren<QSpinBox*>()) box->setAccessibleName(dialog.labelText());
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.intValue();
 }
 
 int QtPlatform::RunModal(ModalDialog& dialog) {

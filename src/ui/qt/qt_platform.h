@@ -27,6 +27,7 @@ class QtPlatform : public Platform {
   void OpenDocument(const SystemPath& document) override;
   int RunModal(ModalDialog& dialog) override;
   SaveChoice AskToSaveChanges() override;
+  std::optional<int> AskForNumber(const NumberRequest& request) override;
 
  private:
   void BeforeModal() const {

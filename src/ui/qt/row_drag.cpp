@@ -9,6 +9,8 @@ RowDrag::RowDrag(QTableView& view) : view_(view), landing_(view.viewport()) {
   landing_.setLineWidth(2);
   landing_.setStyleSheet("color: palette(highlight);");
   landing_.hide();
+  scrollTimer_.setInterval(40);
+  QObject::connect(&scrollTimer_, &QTimer::timeout, &view_, [this] { ScrollOnce(); });
 }
 
 void RowDrag::Start(int fromRow) {
@@ -20,21 +22,43 @@ void RowDrag::Start(int fromRow) {
 int RowDrag::RowAt(const QPoint& viewportPosition) const {
   const int rows = view_.model()->rowCount();
   if (rows == 0) return -1;
-  const int row = view_.rowAt(viewportPosition.y());
-  if (row >= 0) return row;
-  // Past the last row, or above the first: the nearest row.
-  return viewportPosition.y() < 0 ? view_.rowAt(0) : rows - 1;
+  // Above or below the grid, the row at its edge: a drop never lands on a row out of sight.
+  const int row = view_.rowAt(std::clamp(viewportPosition.y(), 0, view_.viewport()->height() - 1));
+  // Past the last row: the last row.
+  return row >= 0 ? row : rows - 1;
 }
 
 void RowDrag::Follow(const QPoint& viewportPosition) {
   if (!Active()) return;
-  const int edge = view_.verticalHeader()->defaultSectionSize();
-  QScrollBar* scroll = view_.verticalScrollBar();
-  if (viewportPosition.y() < edge) scroll->setValue(scroll->value() - 1);
-  if (viewportPosition.y() > view_.viewport()->height() - edge) {
-    scroll->setValue(scroll->value() + 1);
+  pointer_ = viewportPosition;
+  if (ScrollStep() == 0) {
+    scrollTimer_.stop();
+  } else if (!scrollTimer_.isActive()) {
+    ScrollOnce();
+    scrollTimer_.start();
   }
-  to_ = RowAt(viewportPosition);
+  ShowLanding();
+}
+
+int RowDrag::ScrollStep() const {
+  // Within a row's height of an edge one row a tick, then a row more for every 4 pixels further.
+  const int edge = view_.verticalHeader()->defaultSectionSize();
+  const int y = pointer_.y();
+  const int bottom = view_.viewport()->height() - edge;
+  if (y < edge) return -(1 + (edge - y) / 4);
+  if (y > bottom) return 1 + (y - bottom) / 4;
+  return 0;
+}
+
+void RowDrag::ScrollOnce() {
+  QScrollBar* scroll = view_.verticalScrollBar();
+  scroll->setValue(scroll->value() + ScrollStep());
+  // The row under the mouse is another one now.
+  ShowLanding();
+}
+
+void RowDrag::ShowLanding() {
+  to_ = RowAt(pointer_);
   if (to_ < 0 || to_ == from_) {
     landing_.hide();
     return;
@@ -55,6 +79,7 @@ std::pair<int, int> RowDrag::Finish() {
 }
 
 void RowDrag::Cancel() {
+  scrollTimer_.stop();
   from_ = -1;
   to_ = -1;
   landing_.hide();

@@ -146,6 +146,12 @@ void StringGridView::wheelEvent(QWheelEvent* event) {
   QTableView::wheelEvent(event);
 }
 
+void StringGridView::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  // A page of rows for the logic is what PgUp and PgDown move by: the rows in sight.
+  grid_.pageRows = std::max(1, viewport()->height() / verticalHeader()->defaultSectionSize());
+}
+
 void StringGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableView::currentChanged(current, previous);
   if (rendering_ || !current.isValid()) return;
