@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$1"
 
-core='database|record_texts|channelfile|matching|rescan|audit|history|export'
+core='database|record_texts|channelfile|matching|rescan|audit|duplicates|history|export'
 pages='satellites|transponders|channels|operations'
 page_views='satellites/qt|transponders/qt|channels/qt|operations/qt'
 
@@ -14,7 +14,8 @@ page_views='satellites/qt|transponders/qt|channels/qt|operations/qt'
 allowed() {
   case $1 in
     database) echo 'database' ;;  # the records, below everything
-    record_texts | channelfile | matching | rescan | audit | history | export) echo "$core" ;;
+    record_texts | channelfile | matching | rescan | audit | duplicates | history | export)
+      echo "$core" ;;
     ui) echo "$core|ui" ;;  # controls and the platform port
     satellites | transponders | channels | operations) echo "$core|ui|$pages" ;;
     shell) echo "$core|ui|$pages|shell" ;;  # the main window's logic

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "audit_counts.h"
+#include "audit/audit_counts.h"
 #include "export/latin1_text.h"
 #include "record_json.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
-// The audit as lines for people: one line a finding, with the slots and names that locate it,
-// then one line that counts them.
+// The audit as lines for people: one line a finding, then one line that counts them.
 
 #include <ostream>
 

@@ -12,3 +12,4 @@ int DemoCommand(const std::string& path);
 int DiffCommand(const std::string& oldPath, const std::string& newPath, bool json);
 int CarryOverCommand(const std::string& referencePath, const std::string& targetPath, bool dryRun);
 int AuditCommand(const std::string& path, bool json);
+int DedupeCommand(const std::string& path, bool json);

@@ -8,6 +8,7 @@ void ConsoleStatus::SetStatus(std::string_view text) {
 
 void ConsoleMessages::ShowMessage(const MessageText& message, const std::string&,
                                   MessageIcon icon) {
+  if (boxes_ == Boxes::ErrorsOnly && icon != MessageIcon::Error) return;
   std::ostream& out = icon == MessageIcon::Error ? std::cerr : std::cout;
   // The terminal takes the file name's bytes as they are.
   const std::string text = message.file.Bytes() + message.words;

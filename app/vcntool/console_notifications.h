@@ -18,7 +18,14 @@ class SilentStatus : public StatusSink {
 };
 
 // An error box goes to stderr, any other box (the save's success) to stdout; each ends its line.
+// A command whose stdout is its data (JSON) shows the error boxes only.
 class ConsoleMessages : public MessageBoxPort {
  public:
+  enum class Boxes { All, ErrorsOnly };
+  explicit ConsoleMessages(Boxes boxes = Boxes::All) : boxes_(boxes) {}
+
   void ShowMessage(const MessageText& text, const std::string& title, MessageIcon icon) override;
+
+ private:
+  Boxes boxes_;
 };

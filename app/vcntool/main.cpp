@@ -17,8 +17,8 @@ namespace {
 constexpr const char* kFooter =
     R"(Every channel file must end in .vcn (in any letter case), as it must for the
 editor. check and resave print the status texts on stdout; dump, csv, audit,
-diff and carry-over print only their data there. A refusal prints its message on
-stderr; diff and carry-over then name the refused file.
+dedupe, diff and carry-over print only their data there. A refusal prints its
+message on stderr; diff and carry-over then name the refused file.
 
 dump: one JSON object with the arrays satellites (slots in use), transponders,
 services and favourites (the five groups). Numbers are the raw field values; a
@@ -52,6 +52,19 @@ Services, transponders and satellites are named by slot, from 0, as in dump;
 groups by the editor's Fav columns. --json prints one object: an array for each
 kind (records as dump gives them, groups numbered from 0) and counts, with the
 total. Exit 0 when nothing is found, 1 when something is.
+
+dedupe FILE: removes the copies of channels scanned twice and saves the result
+as NEW_<name> beside FILE, as the editor's Save does. A copy is a service of
+the same kind (TV or radio) with the same service ID on the same transponder;
+the same service ID on another transponder is another channel, and services of
+one name under different service IDs (an HD and an SD version) all stay. Of
+each channel the first copy in the list stays and takes over the copies'
+locks (locked if any was) and their places in the favourite groups, which list
+it once. A line per removed copy (its slot, name and kind, and the slot of the
+copy kept, both as in FILE), a count line, then the save's line. --json prints
+one object instead of all three: removed (each copy as dump gives a service,
+with keptSlot) and count. With nothing to remove, FILE is saved as resave
+saves it.
 
 Matching (diff, carry-over): a service of one file matches a service of the
 other by service ID when both are received from a satellite at the same
@@ -151,6 +164,12 @@ std::vector<Subcommand> AddSubcommands(CLI::App& app, Arguments& args) {
   audit->add_flag("--json", args.json, "Print the findings as one JSON object");
   commands.push_back({audit, [&args] { return AuditCommand(args.file, args.json); }});
 
+  CLI::App* dedupe = fileParser("dedupe",
+                                "Open FILE, remove the copies of channels scanned twice, and save "
+                                "it as NEW_<name> beside it");
+  dedupe->add_flag("--json", args.json, "Print the removed copies as one JSON object");
+  commands.push_back({dedupe, [&args] { return DedupeCommand(args.file, args.json); }});
+
   CLI::App* diff =
       twoFiles("diff", "Open OLD and NEW and print what changed between them", "OLD", "NEW");
   diff->add_flag("--json", args.json, "Print the changes as one JSON object");
@@ -173,8 +192,8 @@ int main(int argc, char** argv) {
   if (!OpenClosedStandardStreams()) return kExitNotWritten;
   CLI::App app{
       "Checks, audits, dumps, exports, re-saves, compares and makes the receiver's\n"
-      "channel files (.vcn) with the channel editor's own code, and carries a curated\n"
-      "channel list over to a fresh scan.",
+      "channel files (.vcn) with the channel editor's own code, removes the copies of\n"
+      "channels scanned twice, and carries a curated channel list over to a fresh scan.",
       "vcntool"};
   app.footer(kFooter);
   app.require_subcommand(1);

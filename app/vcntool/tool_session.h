@@ -14,7 +14,9 @@
 
 class ToolSession {
  public:
-  explicit ToolSession(StatusSink& status) : services_{files_, status, messages_} {}
+  explicit ToolSession(StatusSink& status,
+                       ConsoleMessages::Boxes boxes = ConsoleMessages::Boxes::All)
+      : messages_(boxes), services_{files_, status, messages_} {}
 
   // Returns kExitOk, or the exit code of the refusal after its message has been shown.
   int Open(const std::string& path);

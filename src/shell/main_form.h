@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "audit/audit_report.h"
 #include "channelfile/channel_file_session.h"
 #include "channelfile/file_system.h"
 #include "channelfile/notifications.h"
@@ -83,6 +84,12 @@ class TForm1 : private StatusSink {
   // "Compare With File...": what differs between the open list and another file; a channel of the
   // open list chosen there is shown on the channel page.
   void CompareClick();
+  // Tools > "Find Duplicates...": the copies of a channel listed more than once, removed as the
+  // user chooses; the kept copy takes over their locks and favourite places.
+  void FindDuplicatesClick();
+  // Tools > "Check Channel List...": what vcntool audit would say of the list as it stands; the
+  // record of the finding chosen is shown on its page.
+  void CheckListClick();
   // Edit > "Move Up" .. "Move To Bottom" (Ctrl with Up, Down, PgUp, PgDown, Home, End): the
   // selected rows of the channel or favourites list, moved as dragging them would.
   void MoveSelectionClick(BlockMove move);
@@ -116,6 +123,12 @@ class TForm1 : private StatusSink {
   bool ReadSecondFile(ChannelDatabase& db);
   // The channel page, listing the kind of the service in slot in its own order, on that service.
   void ShowChannel(int slot);
+  // The satellite page on the satellite in slot; the transponder page on the transponder in slot,
+  // its satellite chosen; the favourites page on the group.
+  void ShowSatellite(int slot);
+  void ShowTransponder(int slot);
+  void ShowFavouriteGroup(int group);
+  void ShowFinding(const FindingLocation& where);
   // The list of the page shown whose rows can be reordered, or nothing.
   ReorderableList* ListOnPage();
   void ShowRowsStatus(const std::optional<std::string>& text);

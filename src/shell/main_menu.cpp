@@ -30,13 +30,16 @@ MainMenu::MainMenu()
       MoveToBottom(Item("Move To Bottom", "Ctrl+End")),
       MoveToRow(Item("Move To Row...", "Ctrl+G")),
       SortSelection(Item("Sort Selection By Name")),
+      FindDuplicates(Item("Find Duplicates...")),
+      CheckList(Item("Check Channel List...")),
       UserGuide(Item("User Guide", "F1")),
       About(Item("About")) {
   Enable({});
 }
 
 void MainMenu::Enable(const State& state) {
-  for (MenuItem* item : {&Save, &ExportList, &PrintList, &ApplyReference, &CompareWithFile}) {
+  for (MenuItem* item : {&Save, &ExportList, &PrintList, &ApplyReference, &CompareWithFile,
+                         &FindDuplicates, &CheckList}) {
     item->enabled = state.fileOpen;
   }
   Undo.enabled = state.canUndo;

@@ -30,6 +30,9 @@ struct MainMenu {
   MenuItem MoveToBottom;
   MenuItem MoveToRow;
   MenuItem SortSelection;
+  // Tools
+  MenuItem FindDuplicates;
+  MenuItem CheckList;
   // Help
   MenuItem UserGuide;
   MenuItem About;

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "channels/channel_filter.h"
 #include "operations/file_comparison.h"
 #include "operations/reference_review.h"
 #include "shell/main_form.h"
@@ -54,23 +53,4 @@ void TForm1::CompareClick() {
   FileComparison comparison(*database, *other);
   if (platform_.RunModal(comparison) != kModalOk || comparison.ChannelToShow < 0) return;
   ShowChannel(comparison.ChannelToShow);
-}
-
-void TForm1::ShowChannel(int slot) {
-  if (slot < 0 || slot >= database->ServiceCount) return;
-  ResetChannelView(channels.channelFilter);
-  if (database->Services[static_cast<std::size_t>(slot)].IsRadio()) {
-    channels.channelFilter.kind = ChannelFilter::kRadio;
-  }
-  PageControl1.activePageIndex = kChannelsPage;
-  PageControl1Change();
-  const ChannelView& view = channels.View();
-  for (int row = 0; row < view.count; ++row) {
-    if (view.entries[static_cast<std::size_t>(row)] == slot) {
-      channels.ChGrid.SelectRow(row + 1);
-      channels.ChGridDrawCell();
-      break;
-    }
-  }
-  channels.ChGrid.takesFocus = true;
 }

@@ -13,6 +13,7 @@
 // Key codes the grids report to the page logic: the desktop's virtual-key codes, so letters and
 // digits are their upper-case characters and the keypad's digits have codes of their own. A key on
 // the keypad that acts as Insert, Up or Down reports that key's code.
+constexpr int kKeySpace = 32;
 constexpr int kKeyUp = 38;
 constexpr int kKeyDown = 40;
 constexpr int kKeyInsert = 45;

@@ -39,7 +39,7 @@ class DesktopIntegrationTest : public QObject, private PageViewFixture {
     for (QAction* menu : window->menuBar()->actions()) {
       if (menu->isVisible()) titles << menu->text();
     }
-    QCOMPARE(titles, QStringList({"&File", "&Edit", "Hel&p"}));  // Tools waits for its items
+    QCOMPARE(titles, QStringList({"&File", "&Edit", "Too&ls", "Hel&p"}));
     QVERIFY(window->menuBar()->geometry().bottom() <
             window->pathBox()->mapTo(window.get(), QPoint()).y());
     const std::tuple<const MenuItem*, QString, QKeySequence> items[] = {
@@ -51,14 +51,17 @@ class DesktopIntegrationTest : public QObject, private PageViewFixture {
         {&Menu().Undo, "Undo", QKeySequence("Ctrl+Z")},
         {&Menu().Redo, "Redo", QKeySequence("Ctrl+Shift+Z")},
         {&Menu().Find, "Find...", QKeySequence("Ctrl+F")},
+        {&Menu().FindDuplicates, "Find Duplicates...", QKeySequence()},
+        {&Menu().CheckList, "Check Channel List...", QKeySequence()},
         {&Menu().UserGuide, "User Guide", QKeySequence("F1")},
         {&Menu().About, "About", QKeySequence()}};
     for (const auto& [item, text, keys] : items) {
       QCOMPARE(Item(*item)->text(), text);
       QCOMPARE(Item(*item)->shortcut(), keys);
     }
-    for (const MenuItem* off : {&Menu().Save, &Menu().ExportList, &Menu().PrintList, &Menu().Undo,
-                                &Menu().Redo, &Menu().Find}) {
+    for (const MenuItem* off :
+         {&Menu().Save, &Menu().ExportList, &Menu().PrintList, &Menu().Undo, &Menu().Redo,
+          &Menu().Find, &Menu().FindDuplicates, &Menu().CheckList}) {
       QVERIFY(!Item(*off)->isEnabled());
     }
 

@@ -32,14 +32,14 @@ class FileComparisonDialogTest : public QObject, private PageViewFixture {
       QTimer::singleShot(0, &dialog, [&dialog, &renamed] {
         QCOMPARE(dialog.windowTitle(), QString("Compare With File"));
         QVERIFY(dialog.counts()->text().startsWith("satellites: 1 added"));
-        StringGridView* grid = dialog.changesGrid();
-        QVERIFY(!dialog.showChannelButton()->isEnabled());  // the first change is a satellite's
+        StringGridView* grid = dialog.grid();
+        QVERIFY(!dialog.showButton()->isEnabled());  // the first change is a satellite's
         int row = 0;
         while (Cell(grid, row, 0) != "channel renamed") ++row;
         renamed = Cell(grid, row, 1);
         ClickRow(grid, row);
-        QVERIFY(dialog.showChannelButton()->isEnabled());
-        QTest::mouseClick(dialog.showChannelButton(), Qt::LeftButton);
+        QVERIFY(dialog.showButton()->isEnabled());
+        QTest::mouseClick(dialog.showButton(), Qt::LeftButton);
       });
       return dialog.exec() == QDialog::Accepted ? kModalOk : kModalCancel;
     };

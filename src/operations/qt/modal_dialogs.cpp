@@ -1,7 +1,9 @@
 #include "operations/qt/modal_dialogs.h"
 
 #include "operations/qt/chooser_dialog.h"
+#include "operations/qt/duplicate_review_dialog.h"
 #include "operations/qt/file_comparison_dialog.h"
+#include "operations/qt/list_check_dialog.h"
 #include "operations/qt/reference_review_dialog.h"
 
 std::unique_ptr<QDialog> MakeModalDialog(ModalDialog& dialog, QWidget* parent,
@@ -14,6 +16,12 @@ std::unique_ptr<QDialog> MakeModalDialog(ModalDialog& dialog, QWidget* parent,
   }
   if (auto* comparison = dynamic_cast<FileComparison*>(&dialog)) {
     return std::make_unique<FileComparisonDialog>(*comparison, parent);
+  }
+  if (auto* duplicates = dynamic_cast<DuplicateReview*>(&dialog)) {
+    return std::make_unique<DuplicateReviewDialog>(*duplicates, parent);
+  }
+  if (auto* check = dynamic_cast<ListCheck*>(&dialog)) {
+    return std::make_unique<ListCheckDialog>(*check, parent);
   }
   return nullptr;
 }

@@ -89,9 +89,9 @@ void MainWindow::BuildMenuBar() {
                     {&menu.MoveToBottom, moved(BlockMove::ToBottom)},
                     {&menu.MoveToRow, handled(&TForm1::MoveToRowClick)},
                     {&menu.SortSelection, handled(&TForm1::SortSelectionClick)}});
-  // Alt+T is Add Transponder's and Alt+O Open's: the Tools menu is opened with Alt+L. It stays
-  // out of the bar while it holds nothing.
-  AddMenu("Too&ls", {})->menuAction()->setVisible(false);
+  // Alt+T is Add Transponder's and Alt+O Open's: the Tools menu is opened with Alt+L.
+  AddMenu("Too&ls", {{&menu.FindDuplicates, handled(&TForm1::FindDuplicatesClick)},
+                     {&menu.CheckList, handled(&TForm1::CheckListClick)}});
   // Alt+H is the Help button's.
   AddMenu("Hel&p", {{&menu.UserGuide, [this] { OpenUserGuide(); }},
                     {&menu.About, handled(&TForm1::AboutClick)}});

@@ -3,6 +3,8 @@
 int VirtualKeyCode(const QKeyEvent& event) {
   const int key = event.key();
   switch (key) {
+    case Qt::Key_Space:
+      return kKeySpace;
     case Qt::Key_Insert:
       return kKeyInsert;
     case Qt::Key_Delete:

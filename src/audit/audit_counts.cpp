@@ -1,4 +1,4 @@
-#include "audit_counts.h"
+#include "audit/audit_counts.h"
 
 std::vector<AuditCount> AuditCounts(const FileAudit& a) {
   return {
@@ -23,4 +23,17 @@ std::size_t TotalFindings(const std::vector<AuditCount>& counts) {
   std::size_t total = 0;
   for (const AuditCount& c : counts) total += c.count;
   return total;
+}
+
+std::string AuditCountLine(const FileAudit& audit) {
+  const std::vector<AuditCount> counts = AuditCounts(audit);
+  std::string line = std::to_string(TotalFindings(counts));
+  line += " findings:";
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    line += i ? ", " : " ";
+    line += counts[i].words;
+    line += ' ';
+    line += std::to_string(counts[i].count);
+  }
+  return line;
 }
