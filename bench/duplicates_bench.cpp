@@ -1,7 +1,8 @@
 // Duplicates in the largest list the receiver takes: a scan of 2900 services doubled by a second
 // scan with 2000 copies and 100 versions under other service IDs, five full favourite groups of
 // 200 that list copies. Finding the groups and removing the 2000 copies (their locks and group
-// places handed over, the groups reconciled) must each stay under 5 ms.
+// places handed over, the groups reconciled) must each stay under 5 ms; so must the window's
+// whole command, from the menu item through the dialog's list to the channel page refreshed.
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +11,12 @@
 
 #include "duplicates/duplicate_groups.h"
 #include "duplicates/remove_duplicates.h"
+#include "operations/duplicate_review.h"
+#include "shell/main_form.h"
+#include "support/channel_file_builder.h"
 #include "support/doubled_list.h"
+#include "support/fake_file_system.h"
+#include "support/fake_platform.h"
 
 namespace {
 
@@ -53,6 +59,32 @@ void BM_RemoveDuplicates(benchmark::State& state) {
   state.counters["groupMembers"] = db->Config.FavGroups[0].Count();
 }
 BENCHMARK(BM_RemoveDuplicates)->Unit(benchmark::kMillisecond);
+
+// Find Duplicates on the channel page, the dialog answered with its own choice; reopening the list
+// for the next round is not timed.
+void BM_FindAndRemoveThroughTheWindow(benchmark::State& state) {
+  FakePlatform platform;
+  FakeFileSystem files;
+  TForm1 form(platform, files, SystemPath("/home/user"));
+  files.files["/d/full.vcn"] = MakeChannelFile(*FullDoubledList());
+  platform.modalAnswer = [](ModalDialog& dialog) {
+    auto& review = dynamic_cast<DuplicateReview&>(dialog);
+    review.RemoveClick();
+    return review.ModalResult;
+  };
+  for (auto _ : state) {
+    state.PauseTiming();
+    platform.chosenFiles.push_back("/d/full.vcn");
+    platform.saveAnswer = SaveChoice::Discard;
+    form.Run([&] { form.OpenClick(); });
+    form.PageControl1.activePageIndex = TForm1::kChannelsPage;
+    form.Run([&] { form.PageControl1Change(); });
+    state.ResumeTiming();
+    form.Run([&] { form.FindDuplicatesClick(); });
+  }
+  state.counters["services"] = form.database->ServiceCount;
+}
+BENCHMARK(BM_FindAndRemoveThroughTheWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
