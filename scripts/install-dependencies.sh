@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev fonts-dejavu-core xvfb xauth libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   nlohmann-json3-dev libcli11-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   help2man librsvg2-bin desktop-file-utils appstream libxml2-utils
   "$@"
 )

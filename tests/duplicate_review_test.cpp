@@ -70,8 +70,9 @@ TEST(DuplicateReview, ListsTheCopiesScannedTwiceFirstWithTheLaterOnesChosen) {
   EXPECT_EQ(Column(grid, 7), (Cells{"", "Fav 2", "", "", ""}));
   EXPECT_EQ(grid.Cell(5, 1), "Sat 1 (13.0  E) 10700 H");
   EXPECT_EQ(review.Summary.caption,
-            "1 channel listed more than once (one service ID on one transponder), 1 name on one "
-            "satellite with other service IDs. 2 copies chosen for removal.");
+            "Channels listed more than once (one service ID on one transponder): 1\n"
+            "Names on one satellite with other service IDs: 1\n"
+            "Copies chosen for removal: 2");
   EXPECT_EQ(review.Chosen(), (std::vector<int>{2, 3}));
   EXPECT_TRUE(review.RemoveButton.enabled);
 }
@@ -101,7 +102,7 @@ TEST(DuplicateReview, AListWithoutCopiesSaysSoAndOffersNothingToRemove) {
   const auto db = std::make_unique<ChannelDatabase>(MakeDatabase({.services = 20}));
   DuplicateReview review(*db);
   EXPECT_EQ(review.Summary.caption, "No duplicates found.");
-  EXPECT_EQ(review.CopiesGrid.Cell(4, 1), "No duplicates found.");
+  EXPECT_EQ(review.CopiesGrid.Cell(1, 1), "No duplicates found.");
   EXPECT_FALSE(review.RemoveButton.enabled);
   EXPECT_FALSE(review.ToggleButton.enabled);
   review.RemoveClick();
@@ -158,7 +159,7 @@ TEST(ListCheck, AListWithoutFindingsSaysSoAndHasNothingToShow) {
   auto db = std::make_unique<ChannelDatabase>(MakeDatabase({.services = 4}));
   ListCheck check(*db);
   EXPECT_EQ(check.Counts.caption, "No findings.");
-  EXPECT_EQ(check.FindingsGrid.Cell(1, 1), "Nothing to mend.");
+  EXPECT_EQ(check.FindingsGrid.Cell(0, 1), "Nothing to mend.");
   check.ShowClick();
   EXPECT_FALSE(check.ToShow.has_value());
   EXPECT_EQ(check.ModalResult, 0);
@@ -169,7 +170,7 @@ TEST_F(ToolCommandsTest, TheCheckListsTheFindingsAndShowsTheOneChosenOnItsPage) 
   Open(MakeDatabase({.satellites = 2, .transponders = 4, .services = 10}));
   platform.modalAnswer = [](ModalDialog& dialog) {
     auto& check = dynamic_cast<ListCheck&>(dialog);
-    EXPECT_EQ(check.Counts.caption, "2 findings: radio services with a video PID 2");
+    EXPECT_EQ(check.Counts.caption, "2 findings.");
     EXPECT_EQ(check.FindingsGrid.Cell(0, 1), "radio service with a video PID");
     check.FindingsGrid.SelectRow(2);
     check.FindingsGridMoved();

@@ -69,7 +69,7 @@ TEST_F(FileComparisonTest, ListsWhatTheToolReportsAndShowsAChannelOfTheOpenList)
 
 TEST_F(FileComparisonTest, TheSameFileHasNoDifferencesAndARefusedOneChangesNothing) {
   Compare("/d/list.vcn", [](FileComparison& comparison) {
-    EXPECT_EQ(comparison.ChangesGrid.Cell(1, 1), "No differences.");
+    EXPECT_EQ(comparison.ChangesGrid.Cell(0, 1), "No differences.");
     EXPECT_FALSE(comparison.ShowChannelButton.enabled);
     comparison.CloseClick();
   });

@@ -53,13 +53,6 @@ std::string GroupsText(std::uint8_t groups) {
   return text;
 }
 
-std::string Counted(std::size_t count, const char* one, const char* many) {
-  std::string text = std::to_string(count);
-  text += ' ';
-  text += count == 1 ? one : many;
-  return text;
-}
-
 }  // namespace
 
 DuplicateReview::DuplicateReview(const ChannelDatabase& db) : groups_(FindDuplicates(db)) {
@@ -98,7 +91,7 @@ void DuplicateReview::FillGrid(const ChannelDatabase& db) {
   for (int col = 0; col < CopiesGrid.ColCount(); ++col) {
     CopiesGrid.SetCell(col, 0, kHeaders[static_cast<std::size_t>(col)]);
   }
-  if (rows == 1) CopiesGrid.SetCell(kNameColumn, 1, "No duplicates found.");
+  if (rows == 1) CopiesGrid.SetCell(kSameColumn, 1, "No duplicates found.");
   int shownGroup = 0;
   for (int row = 1; row < rows; ++row) {
     const DuplicateGroup& group = groups_[static_cast<std::size_t>(rowGroups_[row])];
@@ -160,15 +153,16 @@ void DuplicateReview::ShowChoice() {
                        chosen_[static_cast<std::size_t>(rowSlots_[row])] ? "Remove" : "Keep");
   }
   const std::size_t chosen = Chosen().size();
+  // A line a count, each a label and its number, so that it reads right for any number.
   if (groups_.empty()) {
     Summary.caption = "No duplicates found.";
   } else {
-    std::string text = Counted(sameId, "channel", "channels");
-    text += " listed more than once (one service ID on one transponder), ";
-    text += Counted(groups_.size() - sameId, "name", "names");
-    text += " on one satellite with other service IDs. ";
-    text += Counted(chosen, "copy", "copies");
-    text += " chosen for removal.";
+    std::string text = "Channels listed more than once (one service ID on one transponder): ";
+    text += std::to_string(sameId);
+    text += "\nNames on one satellite with other service IDs: ";
+    text += std::to_string(groups_.size() - sameId);
+    text += "\nCopies chosen for removal: ";
+    text += std::to_string(chosen);
     Summary.caption = std::move(text);
   }
   RemoveButton.enabled = chosen > 0;

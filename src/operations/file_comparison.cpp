@@ -27,7 +27,7 @@ FileComparison::FileComparison(const ChannelDatabase& opened, const ChannelDatab
   ChangesGrid.SetCell(0, 0, "Change");
   ChangesGrid.SetCell(1, 0, "What");
   rowSlots_.assign(lines.size() + 2, -1);
-  if (lines.empty()) ChangesGrid.SetCell(1, 1, "No differences.");
+  if (lines.empty()) ChangesGrid.SetCell(0, 1, "No differences.");
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int row = static_cast<int>(i) + 1;
     ChangesGrid.SetCell(0, row, ChangeText(lines[i].kind));

@@ -7,23 +7,12 @@
 
 namespace {
 
-// The count line without the kinds nothing was found of: "2 findings: radio services with a
-// video PID 2".
-std::string FoundText(const FileAudit& audit) {
-  const std::vector<AuditCount> counts = AuditCounts(audit);
-  const std::size_t total = TotalFindings(counts);
+// How many findings there are; the grid names the kind of each.
+std::string FoundText(std::size_t total) {
   if (total == 0) return "No findings.";
+  if (total == 1) return "1 finding.";
   std::string text = std::to_string(total);
-  text += total == 1 ? " finding:" : " findings:";
-  const char* separator = " ";
-  for (const AuditCount& count : counts) {
-    if (count.count == 0) continue;
-    text += separator;
-    text += count.words;
-    text += ' ';
-    text += std::to_string(count.count);
-    separator = ", ";
-  }
+  text += " findings.";
   return text;
 }
 
@@ -35,12 +24,12 @@ ListCheck::ListCheck(const ChannelDatabase& db) {
   FindingsGrid.colWidths = {260, 560};
   // The list as it stands: the open's upkeep has mended what it can, the rest is still there.
   const FileAudit audit = AuditStoredFile(db);
-  Counts.caption = FoundText(audit);
+  Counts.caption = FoundText(TotalFindings(AuditCounts(audit)));
   const std::vector<AuditReportLine> lines = AuditReport(audit, db);
   FindingsGrid.SetRowCount(static_cast<int>(lines.size()) + 1 + (lines.empty() ? 1 : 0));
   FindingsGrid.SetCell(0, 0, "Finding");
   FindingsGrid.SetCell(1, 0, "Where");
-  if (lines.empty()) FindingsGrid.SetCell(1, 1, "Nothing to mend.");
+  if (lines.empty()) FindingsGrid.SetCell(0, 1, "Nothing to mend.");
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int row = static_cast<int>(i) + 1;
     FindingsGrid.SetCell(0, row, lines[i].kind);

@@ -32,7 +32,8 @@ class ToolDialogsTest : public QObject, private PageViewFixture {
       DuplicateReviewDialog dialog(dynamic_cast<DuplicateReview&>(logic));
       QTimer::singleShot(0, &dialog, [&dialog] {
         QCOMPARE(dialog.windowTitle(), QString("Find Duplicates"));
-        QVERIFY2(dialog.summary()->text().startsWith("12 channels listed more than once"),
+        QVERIFY2(dialog.summary()->text().startsWith(
+                     "Channels listed more than once (one service ID on one transponder): 12\n"),
                  qPrintable(dialog.summary()->text()));
         StringGridView* grid = dialog.copiesGrid();
         QCOMPARE(SpokenName(grid), QString("Copies"));
@@ -63,7 +64,7 @@ class ToolDialogsTest : public QObject, private PageViewFixture {
       ListCheckDialog dialog(dynamic_cast<ListCheck&>(logic));
       QTimer::singleShot(0, &dialog, [&dialog] {
         QCOMPARE(dialog.windowTitle(), QString("Check Channel List"));
-        QVERIFY(dialog.counts()->text().startsWith("2 findings: "));
+        QCOMPARE(dialog.counts()->text(), QString("2 findings."));
         QCOMPARE(SpokenName(dialog.grid()), QString("Findings"));
         QCOMPARE(Cell(dialog.grid(), 1, 0), QString("radio service with a video PID"));
         // A double click: the first click, then the second press.

@@ -2,6 +2,7 @@
 // docs/screenshots/<page>.png. Run it under a display with the fonts users have (xvfb-run does).
 // Usage: take_screenshots FILE OUTPUT_FOLDER [WIDTHxHEIGHT [REFERENCE]]
 // (a size: the window made that large; a reference: the review of applying it, as reference.png)
+// The window speaks the language of the environment (LANG=de_DE.UTF-8), as the editor does.
 
 #include <QApplication>
 #include <QDir>
@@ -20,9 +21,11 @@
 #include "shell/qt/main_window.h"
 #include "support/fake_platform.h"
 #include "transponders/qt/transponder_page_view.h"
+#include "ui/qt/ui_text.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  UseUiTranslation(QLocale());
   if (argc < 3) {
     std::fprintf(stderr, "usage: take_screenshots FILE OUTPUT_FOLDER\n");
     return 2;

@@ -11,6 +11,7 @@
 #include "ui/qt/qt_text.h"
 #include "ui/qt/tab_order.h"
 #include "ui/qt/tick_delegate.h"
+#include "ui/qt/ui_text.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr int kLockColumn = 2;
 
 // What a screen reader says for a tick: "Locked" in the "Lock" column, "In Fav 2" in "Fav 2".
 QString MarkText(int col) {
-  return col == kLockColumn ? QStringLiteral("Locked") : QStringLiteral("In Fav %1").arg(col - 2);
+  return col == kLockColumn ? UiText("Locked") : UiText("In Fav %1").arg(col - 2);
 }
 
 }  // namespace
@@ -48,10 +49,13 @@ QLayout* ChannelPageView::BuildFilters() {
   sort_->onClick = [this] { host_.Handle([this] { page_.RadioGroup8Click(); }); };
   auto* lists = new QVBoxLayout;
   lists->setSpacing(2);
-  lists->addWidget(
-      CaptionedChoice("Sat Sort", satellite_, page_.ComboBox2, &ChannelPage::ComboBox2Change));
-  lists->addWidget(CaptionedChoice("Additional List", additional_, page_.ComboBox3,
+  lists->addWidget(CaptionedChoice(UiText("Sat Sort"), satellite_, page_.ComboBox2,
+                                   &ChannelPage::ComboBox2Change));
+  lists->addWidget(CaptionedChoice(UiText("Additional List"), additional_, page_.ComboBox3,
                                    &ChannelPage::ComboBox3Change));
+  // "All Satellites", "All Providers" and the like lead the lists of names.
+  satellite_->firstEntryOwnText = true;
+  additional_->firstEntryOwnText = true;
   auto* filters = new QHBoxLayout;
   filters->addWidget(kind_);
   filters->addWidget(sort_);
@@ -76,7 +80,7 @@ QWidget* ChannelPageView::CaptionedChoice(const QString& caption, ChoiceBox*& bo
 
 void ChannelPageView::BuildGrid() {
   grid_ = new StringGridView(page_.ChGrid, this);
-  grid_->setAccessibleName("Channels");
+  grid_->setAccessibleName(UiText("Channels"));
   QFont bold = grid_->font();
   bold.setBold(true);
   grid_->setFont(bold);
@@ -161,15 +165,15 @@ QWidget* ChannelPageView::BuildPanel() {
           [this] { host_.Handle([this] { page_.SpeedButton8Click(); }); });
 
   auto* numbers = new QGridLayout;
-  numbers->addWidget(Labelled("Service ID : ", serviceId_), 0, 0);
-  numbers->addWidget(Labelled("Video Pid : ", videoPid_), 0, 1);
-  numbers->addWidget(Labelled("Audio Pid : ", audioPid_), 1, 0);
-  numbers->addWidget(Labelled("PCR Pid : ", pcrPid_), 1, 1);
+  numbers->addWidget(Labelled(UiText("Service ID : "), serviceId_), 0, 0);
+  numbers->addWidget(Labelled(UiText("Video Pid : "), videoPid_), 0, 1);
+  numbers->addWidget(Labelled(UiText("Audio Pid : "), audioPid_), 1, 0);
+  numbers->addWidget(Labelled(UiText("PCR Pid : "), pcrPid_), 1, 1);
 
   auto* layout = new QVBoxLayout(panel_);
   layout->setContentsMargins(8, 14, 8, 8);
-  layout->addWidget(Labelled("Channel Name : ", name_));
-  layout->addWidget(Labelled("Provider Name : ", provider_));
+  layout->addWidget(Labelled(UiText("Channel Name : "), name_));
+  layout->addWidget(Labelled(UiText("Provider Name : "), provider_));
   layout->addLayout(numbers);
   layout->addWidget(type_);
   layout->addWidget(caFlag_);

@@ -6,6 +6,7 @@
 #include "ui/qt/control_rendering.h"
 #include "ui/qt/link_label.h"
 #include "ui/qt/tab_order.h"
+#include "ui/qt/ui_text.h"
 
 namespace {
 
@@ -15,14 +16,14 @@ constexpr int kHeight = 296;
 // A box without items shows its text as a grey prompt ("Choose Satellite", "No Transponders").
 void RenderChoice(ChoiceBox& widget, const ComboBox& box) {
   widget.Render();
-  widget.setPlaceholderText(ToQString(box.text));
+  widget.setPlaceholderText(UiText(box.text));
 }
 
 }  // namespace
 
 ChooserDialog::ChooserDialog(TForm2& form, std::function<void()> openUserGuide, QWidget* parent)
     : QDialog(parent), form_(form) {
-  setWindowTitle("Select A Satellite & A Transponder");
+  setWindowTitle(UiText("Select A Satellite & A Transponder"));
   setFixedSize(kWidth, kHeight);
   setModal(true);
   satelliteFrame_ = new QGroupBox(this);
@@ -53,14 +54,15 @@ ChooserDialog::ChooserDialog(TForm2& form, std::function<void()> openUserGuide, 
   layout->addWidget(transponderFrame_);
   layout->addStretch(1);
   layout->addLayout(buttons);
-  layout->addWidget(new LinkLabel("User guide", std::move(openUserGuide), this), 0, Qt::AlignRight);
+  layout->addWidget(new LinkLabel(UiText("User guide"), std::move(openUserGuide), this), 0,
+                    Qt::AlignRight);
   ChainTabOrder({satellite_, transponder_, confirm_, cancel_});
   Render();
 }
 
 ChoiceBox* ChooserDialog::BuildChoice(QGroupBox* frame, const char* name, void (TForm2::*handler)(),
                                       ComboBox& control) {
-  auto* box = new ChoiceBox(control, name, frame);
+  auto* box = new ChoiceBox(control, UiText(name), frame);
   (new QVBoxLayout(frame))->addWidget(box);
   // Only listed entries can be picked: nothing typed can name a transponder that was not listed.
   box->onChosen = [this, handler] {

@@ -5,16 +5,20 @@
 
 #include "ui/qt/control_rendering.h"
 #include "ui/qt/tab_order.h"
+#include "ui/qt/ui_text.h"
 
 DuplicateReviewDialog::DuplicateReviewDialog(DuplicateReview& review, QWidget* parent)
     : QDialog(parent), review_(review) {
-  setWindowTitle("Find Duplicates");
+  setWindowTitle(UiText("Find Duplicates"));
   setModal(true);
   summary_ = new QLabel(this);
   summary_->setTextFormat(Qt::PlainText);
   summary_->setWordWrap(true);
   copies_ = new StringGridView(review.CopiesGrid, this);
-  copies_->setAccessibleName("Copies");
+  copies_->setAccessibleName(UiText("Copies"));
+  // "service ID", "Keep", "TV 12", "yes": the dialog's own words; names are the receiver's.
+  copies_->Model().SetOwnTextColumns({1, 2, 3, 6});
+  copies_->WidenColumnsForHeaders();
   copies_->FitWidthToColumns();
   copies_->setMinimumHeight(360);
   copies_->onKeyDown = [this](int key, ShiftState shift) {

@@ -8,13 +8,14 @@
 #include "ui/qt/find_box.h"
 #include "ui/qt/link_label.h"
 #include "ui/qt/tab_order.h"
+#include "ui/qt/ui_text.h"
 
 FavouritesPageView::FavouritesPageView(FavouritesPage& page, ViewHost& host, QWidget* parent)
     : QWidget(parent), page_(page), host_(host), grid_(new StringGridView(page.FavGrid, this)) {
   QFont bold = grid_->font();
   bold.setBold(true);
   grid_->setFont(bold);
-  grid_->setAccessibleName("Favourite members");
+  grid_->setAccessibleName(UiText("Favourite members"));
   grid_->FitWidthToColumns();
   grid_->onKeyDown = [this](int key, ShiftState shift) {
     host_.Handle([this, key, shift] { page_.FavGridKeyDown(key, shift); });
@@ -32,7 +33,7 @@ FavouritesPageView::FavouritesPageView(FavouritesPage& page, ViewHost& host, QWi
   side->addWidget(BuildInformation());
   side->addStretch(1);
   auto* guide = new LinkLabel(
-      "User guide", [this] { host_.OpenUserGuide(); }, this);
+      UiText("User guide"), [this] { host_.OpenUserGuide(); }, this);
   side->addWidget(guide, 0, Qt::AlignRight);
 
   auto* layout = new QHBoxLayout(this);
@@ -54,7 +55,7 @@ QWidget* FavouritesPageView::BuildGroups() {
   auto* names = new QVBoxLayout(namesBox_);
   for (int g = 0; g < kFavGroupCount; ++g) {
     auto* box = new MaskedLineEdit(page_.GroupNames[static_cast<std::size_t>(g)], {}, namesBox_);
-    box->setAccessibleName(QStringLiteral("Fav %1 name").arg(g + 1));
+    box->setAccessibleName(UiText("Fav %1 name").arg(g + 1));
     // A name has up to 19 characters, and shows whole.
     box->setMinimumWidth(
         box->fontMetrics().horizontalAdvance(QString(TFavGroup::kMaxNameLength, 'N')) +

@@ -1,7 +1,8 @@
 #include "operations/qt/file_comparison_dialog.h"
+#include "ui/qt/ui_text.h"
 
 FileComparisonDialog::FileComparisonDialog(FileComparison& comparison, QWidget* parent)
-    : ReportDialog("Compare With File", "Changes",
+    : ReportDialog(UiText("Compare With File"), UiText("Changes"),
                    {comparison.Counts, comparison.ChangesGrid, comparison.ShowChannelButton,
                     comparison.CloseButton, comparison.ModalResult,
                     [&comparison] { comparison.ChangesGridMoved(); },

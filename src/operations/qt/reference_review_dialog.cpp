@@ -8,26 +8,29 @@
 #include "ui/qt/control_rendering.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/tab_order.h"
+#include "ui/qt/ui_text.h"
 
 ReferenceReviewDialog::ReferenceReviewDialog(ReferenceReview& review, QWidget* parent)
     : QDialog(parent), review_(review) {
-  setWindowTitle("Apply Reference List");
+  setWindowTitle(UiText("Apply Reference List"));
   setModal(true);
   summary_ = new QLabel(this);
   summary_->setTextFormat(Qt::PlainText);
   result_ = new StringGridView(review.ResultGrid, this);
-  result_->setAccessibleName("The channels after the carry-over");
+  result_->setAccessibleName(UiText("The channels after the carry-over"));
+  result_->Model().SetOwnTextColumns({4});  // how each was found
+  result_->WidenColumnsForHeaders();
   result_->FitWidthToColumns();
   result_->setMinimumHeight(300);
   missing_ = new StringGridView(review.MissingGrid, this);
-  missing_->setAccessibleName("The reference's channels not in this list");
+  missing_->setAccessibleName(UiText("The reference's channels not in this list"));
   missing_->FitWidthToColumns();
 
   CheckBox* controls[] = {&review.Order, &review.Locks, &review.Favourites};
   auto* carried = new QHBoxLayout;
-  carried->addWidget(new QLabel("Carry:", this));
+  carried->addWidget(new QLabel(UiText("Carry:"), this));
   for (std::size_t i = 0; i < boxes_.size(); ++i) {
-    auto* box = new QCheckBox(ToQString(controls[i]->caption), this);
+    auto* box = new QCheckBox(UiText(controls[i]->caption), this);
     connect(box, &QCheckBox::toggled, this, [this, control = controls[i]](bool checked) {
       control->checked = checked;
       review_.CheckBoxClick();
@@ -53,8 +56,8 @@ ReferenceReviewDialog::ReferenceReviewDialog(ReferenceReview& review, QWidget* p
   carried->addWidget(cancel_);
 
   auto* lists = new QGridLayout;
-  lists->addWidget(new QLabel("The open list after the carry-over:", this), 0, 0);
-  lists->addWidget(new QLabel("Channels of the reference not in this list:", this), 0, 1);
+  lists->addWidget(new QLabel(UiText("The open list after the carry-over:"), this), 0, 0);
+  lists->addWidget(new QLabel(UiText("Channels of the reference not in this list:"), this), 0, 1);
   lists->addWidget(result_, 1, 0);
   lists->addWidget(missing_, 1, 1);
   auto* layout = new QVBoxLayout(this);

@@ -17,6 +17,10 @@ ReportDialog::ReportDialog(const QString& title, const QString& gridName, Logic 
   counts_->setWordWrap(true);
   grid_ = new StringGridView(logic_.grid, this);
   grid_->setAccessibleName(gridName);
+  // The kind of each line is the window's own words; the line itself is the report's, as
+  // vcntool prints it.
+  grid_->Model().SetOwnTextColumns({0});
+  grid_->WidenColumnsForHeaders();
   grid_->FitWidthToColumns();
   grid_->setMinimumHeight(320);
   grid_->onMoved = [this] {

@@ -7,6 +7,7 @@
 #include "ui/qt/control_rendering.h"
 #include "ui/qt/link_label.h"
 #include "ui/qt/tab_order.h"
+#include "ui/qt/ui_text.h"
 
 SatellitePageView::SatellitePageView(SatellitePage& page, ViewHost& host, QWidget* parent)
     : QWidget(parent), page_(page), host_(host), grid_(new StringGridView(page.SatGrid, this)) {
@@ -14,7 +15,7 @@ SatellitePageView::SatellitePageView(SatellitePage& page, ViewHost& host, QWidge
   bold.setBold(true);
   grid_->setFont(bold);
   grid_->FitWidthToColumns();
-  grid_->setAccessibleName("Satellites");
+  grid_->setAccessibleName(UiText("Satellites"));
 
   grid_->onSelectCell = [this](int col, int row) {
     host_.HandleBeforeChange([this, col, row] { page_.SatGridSelectCell(col, row); });
@@ -90,7 +91,7 @@ QWidget* SatellitePageView::BuildPanel() {
   buttons->addWidget(add_);
   grid->addLayout(buttons, 4, 0, 1, 2);
   guide_ = new LinkLabel(
-      "User guide", [this] { host_.OpenUserGuide(); }, panel_);
+      UiText("User guide"), [this] { host_.OpenUserGuide(); }, panel_);
   grid->addWidget(guide_, 5, 0, 1, 2, Qt::AlignRight);
   grid->setRowStretch(6, 1);
   return panel_;

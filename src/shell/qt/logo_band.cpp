@@ -1,4 +1,5 @@
 #include "shell/qt/logo_band.h"
+#include "ui/qt/ui_text.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,8 +15,8 @@ constexpr int kPlainColumn = 500;
 
 LogoBand::LogoBand(QWidget* parent) : QLabel(parent), logo_(":/logo.png") {
   setCursor(Qt::PointingHandCursor);
-  setToolTip("Open the user guide");
-  setAccessibleName("Open the user guide");
+  setToolTip(UiText("Open the user guide"));
+  setAccessibleName(UiText("Open the user guide"));
 }
 
 void LogoBand::paintEvent(QPaintEvent*) {

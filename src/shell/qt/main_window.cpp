@@ -22,6 +22,7 @@
 #include "ui/qt/control_rendering.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/tab_order.h"
+#include "ui/qt/ui_text.h"
 
 // The pictures live in a static library; its resources have to be pulled in by name.
 static void LoadResources() {
@@ -63,38 +64,38 @@ void MainWindow::BuildMenuBar() {
   const auto handled = [this](void (TForm1::*handler)()) {
     return [this, handler] { Handle([this, handler] { (form_.*handler)(); }); };
   };
-  AddMenu("&File", {{&menu.Open, handled(&TForm1::OpenClick)},
-                    {&menu.Save, handled(&TForm1::SaveClick)},
-                    {nullptr, {}},
-                    {&menu.ExportList, handled(&TForm1::ExportClick)},
-                    {&menu.PrintList, handled(&TForm1::PrintClick)},
-                    {nullptr, {}},
-                    {&menu.ApplyReference, handled(&TForm1::ApplyReferenceClick)},
-                    {&menu.CompareWithFile, handled(&TForm1::CompareClick)},
-                    {nullptr, {}},
-                    {&menu.Quit, [this] { close(); }}});
+  AddMenu(UiText("&File"), {{&menu.Open, handled(&TForm1::OpenClick)},
+                            {&menu.Save, handled(&TForm1::SaveClick)},
+                            {nullptr, {}},
+                            {&menu.ExportList, handled(&TForm1::ExportClick)},
+                            {&menu.PrintList, handled(&TForm1::PrintClick)},
+                            {nullptr, {}},
+                            {&menu.ApplyReference, handled(&TForm1::ApplyReferenceClick)},
+                            {&menu.CompareWithFile, handled(&TForm1::CompareClick)},
+                            {nullptr, {}},
+                            {&menu.Quit, [this] { close(); }}});
   const auto moved = [this](BlockMove move) {
     return [this, move] { Handle([this, move] { form_.MoveSelectionClick(move); }); };
   };
-  AddMenu("&Edit", {{&menu.Undo, handled(&TForm1::UndoClick)},
-                    {&menu.Redo, handled(&TForm1::RedoClick)},
-                    {nullptr, {}},
-                    {&menu.Find, [this] { FindOnPage(); }},
-                    {nullptr, {}},
-                    {&menu.MoveUp, moved(BlockMove::Up)},
-                    {&menu.MoveDown, moved(BlockMove::Down)},
-                    {&menu.MovePageUp, moved(BlockMove::PageUp)},
-                    {&menu.MovePageDown, moved(BlockMove::PageDown)},
-                    {&menu.MoveToTop, moved(BlockMove::ToTop)},
-                    {&menu.MoveToBottom, moved(BlockMove::ToBottom)},
-                    {&menu.MoveToRow, handled(&TForm1::MoveToRowClick)},
-                    {&menu.SortSelection, handled(&TForm1::SortSelectionClick)}});
+  AddMenu(UiText("&Edit"), {{&menu.Undo, handled(&TForm1::UndoClick)},
+                            {&menu.Redo, handled(&TForm1::RedoClick)},
+                            {nullptr, {}},
+                            {&menu.Find, [this] { FindOnPage(); }},
+                            {nullptr, {}},
+                            {&menu.MoveUp, moved(BlockMove::Up)},
+                            {&menu.MoveDown, moved(BlockMove::Down)},
+                            {&menu.MovePageUp, moved(BlockMove::PageUp)},
+                            {&menu.MovePageDown, moved(BlockMove::PageDown)},
+                            {&menu.MoveToTop, moved(BlockMove::ToTop)},
+                            {&menu.MoveToBottom, moved(BlockMove::ToBottom)},
+                            {&menu.MoveToRow, handled(&TForm1::MoveToRowClick)},
+                            {&menu.SortSelection, handled(&TForm1::SortSelectionClick)}});
   // Alt+T is Add Transponder's and Alt+O Open's: the Tools menu is opened with Alt+L.
-  AddMenu("Too&ls", {{&menu.FindDuplicates, handled(&TForm1::FindDuplicatesClick)},
-                     {&menu.CheckList, handled(&TForm1::CheckListClick)}});
+  AddMenu(UiText("Too&ls"), {{&menu.FindDuplicates, handled(&TForm1::FindDuplicatesClick)},
+                             {&menu.CheckList, handled(&TForm1::CheckListClick)}});
   // Alt+H is the Help button's.
-  AddMenu("Hel&p", {{&menu.UserGuide, [this] { OpenUserGuide(); }},
-                    {&menu.About, handled(&TForm1::AboutClick)}});
+  AddMenu(UiText("Hel&p"), {{&menu.UserGuide, [this] { OpenUserGuide(); }},
+                            {&menu.About, handled(&TForm1::AboutClick)}});
 }
 
 QMenu* MainWindow::AddMenu(const QString& title,
@@ -105,7 +106,7 @@ QMenu* MainWindow::AddMenu(const QString& title,
       menu->addSeparator();
       continue;
     }
-    QAction* action = menu->addAction(ToQString(item->caption));
+    QAction* action = menu->addAction(UiText(item->caption));
     action->setShortcut(QKeySequence(ToQString(item->shortcut)));
     connect(action, &QAction::triggered, this, std::move(run));
     actions_.emplace_back(item, action);
@@ -145,7 +146,7 @@ void MainWindow::BuildFileGroup(QVBoxLayout& layout) {
   path_ = new QLineEdit(group);
   path_->setReadOnly(true);
   path_->setFixedWidth(425);
-  path_->setAccessibleName("Path");
+  path_->setAccessibleName(UiText("Path"));
   open_ = new QPushButton(group);
   save_ = new QPushButton(group);
   help_ = new QPushButton(group);
@@ -256,13 +257,13 @@ void MainWindow::RenderAll() {
   {
     const QSignalBlocker blocker(pages_);
     for (int i = 0; i < pages_->count(); ++i) {
-      const QString caption = ToQString(form_.PageControl1.pages[static_cast<std::size_t>(i)]);
+      const QString caption = UiText(form_.PageControl1.pages[static_cast<std::size_t>(i)]);
       if (pages_->tabText(i) != caption) pages_->setTabText(i, caption);
     }
     pages_->setCurrentIndex(form_.PageControl1.activePageIndex);
     pages_->setEnabled(form_.PageControl1.enabled);
   }
-  status_->setText(ToQString(form_.StatusBar1.simpleText));
+  status_->setText(UiText(form_.StatusBar1.simpleText));
   RenderMenu();
   satellitePage_->Render();
   transponderPage_->Render();

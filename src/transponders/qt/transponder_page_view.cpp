@@ -9,6 +9,7 @@
 #include "ui/qt/control_rendering.h"
 #include "ui/qt/link_label.h"
 #include "ui/qt/tab_order.h"
+#include "ui/qt/ui_text.h"
 
 TransponderPageView::TransponderPageView(TransponderPage& page, ViewHost& host, QWidget* parent)
     : QWidget(parent), page_(page), host_(host) {
@@ -35,15 +36,15 @@ TransponderPageView::TransponderPageView(TransponderPage& page, ViewHost& host, 
 
 QWidget* TransponderPageView::BuildList() {
   auto* list = new QWidget(this);
-  satellite_ = new ChoiceBox(page_.ComboBox1, "Choose Satellite", list);
-  satellite_->setToolTip("Choose Satellite");
+  satellite_ = new ChoiceBox(page_.ComboBox1, UiText("Choose Satellite"), list);
+  satellite_->setToolTip(UiText("Choose Satellite"));
   satellite_->onChosen = [this] {
     host_.Handle([this] { page_.ComboBox1Change(); });
     grid_->setFocus();
   };
 
   grid_ = new StringGridView(page_.TpGrid, list);
-  grid_->setAccessibleName("Transponders");
+  grid_->setAccessibleName(UiText("Transponders"));
   // The widths were chosen for a smaller font; no header may be cut short.
   QHeaderView* header = grid_->horizontalHeader();
   for (int col = 0; col < header->count(); ++col) {
@@ -120,7 +121,7 @@ QLayout* TransponderPageView::BuildButtons() {
     buttons->addWidget(button);
   }
   guide_ = new LinkLabel(
-      "User guide", [this] { host_.OpenUserGuide(); }, this);
+      UiText("User guide"), [this] { host_.OpenUserGuide(); }, this);
   buttons->addWidget(guide_, 0, Qt::AlignRight);
   return buttons;
 }
@@ -135,9 +136,9 @@ QPushButton* TransponderPageView::HandlerButton(QWidget* parent,
 }
 
 QLabel* TransponderPageView::LabelFor(const StaticText& text, QWidget* box) {
-  auto* label = new QLabel(ToQString(text.caption), box->parentWidget());
+  auto* label = new QLabel(UiText(text.caption), box->parentWidget());
   label->setBuddy(box);
-  box->setAccessibleName(ToQString(text.caption));
+  box->setAccessibleName(UiText(text.caption));
   return label;
 }
 

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 
 #include "ui/qt/qt_text.h"
+#include "ui/qt/ui_text.h"
 
 namespace {
 
@@ -75,7 +76,9 @@ void ChoiceBox::Choose(int index) {
 void ChoiceBox::Render() {
   rendering_ = true;
   QStringList entries;
-  for (const std::string& item : control_.items) entries << ToQString(item);
+  for (const std::string& item : control_.items) {
+    entries << (entries.isEmpty() && firstEntryOwnText ? UiText(item) : ToQString(item));
+  }
   QStringList shown;
   for (int i = 0; i < count(); ++i) shown << itemText(i);
   if (shown != entries) {

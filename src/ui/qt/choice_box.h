@@ -17,6 +17,9 @@ class ChoiceBox : public QComboBox {
 
   // Runs after the chosen entry has been written into the control.
   std::function<void()> onChosen;
+  // The first entry is the window's own ("All Satellites"), shown in the user's language; the
+  // others are the receiver's names.
+  bool firstEntryOwnText = false;
 
   void Render();
 

@@ -3,11 +3,12 @@
 #include <QKeyEvent>
 
 #include "ui/qt/qt_text.h"
+#include "ui/qt/ui_text.h"
 
 FindBox::FindBox(StringGridView& grid, int column)
     : QLineEdit(&grid), grid_(grid), rows_(grid.Grid()), column_(column) {
-  setAccessibleName("Find a channel");
-  setPlaceholderText("Find");
+  setAccessibleName(UiText("Find a channel"));
+  setPlaceholderText(UiText("Find"));
   setClearButtonEnabled(true);
   hide();
   connect(this, &QLineEdit::textEdited, this,

@@ -1,6 +1,7 @@
 #include "ui/qt/popup_menu.h"
 
 #include "ui/qt/qt_text.h"
+#include "ui/qt/ui_text.h"
 
 PopupMenu::PopupMenu(QWidget& owner, std::vector<Entry> entries) : entries_(std::move(entries)) {
   owner.setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -18,7 +19,7 @@ void PopupMenu::Render() {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const MenuItem& item = entries_[i].item;
     QAction* action = actions_[i];
-    action->setText(ToQString(item.caption));
+    action->setText(UiText(item.caption));
     action->setShortcut(QKeySequence(ToQString(item.shortcut)));
     action->setEnabled(item.enabled);
   }

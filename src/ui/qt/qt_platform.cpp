@@ -17,14 +17,15 @@
 #include "ui/exception_box.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/shipped_document.h"
+#include "ui/qt/ui_text.h"
 
 void QtPlatform::ShowMessage(const MessageText& text, const std::string& title, MessageIcon icon) {
   BeforeModal();
   const QMessageBox::Icon shown = icon == MessageIcon::Error         ? QMessageBox::Critical
                                   : icon == MessageIcon::Information ? QMessageBox::Information
                                                                      : QMessageBox::NoIcon;
-  QMessageBox box(shown, ToQString(title), ToQString(text.file) + ToQString(text.words),
-                  QMessageBox::Ok, parent_);
+  QMessageBox box(shown, UiText(title), ToQString(text.file) + UiText(text.words), QMessageBox::Ok,
+                  parent_);
   box.exec();
 }
 
@@ -36,7 +37,7 @@ std::optional<SystemPath> QtPlatform::ChooseFileToOpen(const OpenFileRequest& re
   dialog.setFileMode(QFileDialog::AnyFile);
   // Qt's own dialog matches name filters in any letter case, so list.VCN shows too.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setNameFilter(ToQString(request.filterName));
+  dialog.setNameFilter(UiText(request.filterName));
   if (!request.initialFolder.Empty()) dialog.setDirectory(ToQString(request.initialFolder));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return ToSystemPath(dialog.selectedFiles().constFirst());
@@ -47,7 +48,7 @@ std::optional<SystemPath> QtPlatform::ChooseFileToSave(const SaveFileRequest& re
   QFileDialog dialog(parent_);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setNameFilter(ToQString(request.filterName));
+  dialog.setNameFilter(UiText(request.filterName));
   if (!request.initialFolder.Empty()) dialog.setDirectory(ToQString(request.initialFolder));
   dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(request.suggestedName)));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
@@ -62,7 +63,7 @@ void QtPlatform::PrintDocument(const std::string& title, const std::string& html
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QString::fromStdString(title));
   QPrintPreviewDialog preview(&printer, parent_);
-  preview.setWindowTitle("Print Channel List");
+  preview.setWindowTitle(UiText("Print Channel List"));
   // The document has no page size of its own, so it is laid out for the printer's page and each
   // page gets its number at its foot.
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
@@ -82,9 +83,9 @@ void QtPlatform::OpenDocument(const SystemPath& document) {
 SaveChoice QtPlatform::AskToSaveChanges() {
   BeforeModal();
   QMessageBox box(QMessageBox::Warning, ToQString(kApplicationTitle),
-                  "The channel list has changes that are not saved yet.",
+                  UiText("The channel list has changes that are not saved yet."),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
-  box.setInformativeText("Save them as a new channel file first?");
+  box.setInformativeText(UiText("Save them as a new channel file first?"));
   box.setDefaultButton(QMessageBox::Save);
   switch (box.exec()) {
     case QMessageBox::Save:
@@ -99,8 +100,8 @@ SaveChoice QtPlatform::AskToSaveChanges() {
 std::optional<int> QtPlatform::AskForNumber(const NumberRequest& request) {
   BeforeModal();
   QInputDialog dialog(parent_);
-  dialog.setWindowTitle(ToQString(request.title));
-  dialog.setLabelText(ToQString(request.label));
+  dialog.setWindowTitle(UiText(request.title));
+  dialog.setLabelText(UiText(request.label));
   dialog.setInputMode(QInputDialog::IntInput);
   dialog.setIntRange(request.minimum, request.maximum);
   dialog.setIntValue(request.value);

@@ -4,9 +4,10 @@
 #include <QSignalBlocker>
 
 #include "ui/qt/qt_text.h"
+#include "ui/qt/ui_text.h"
 
 RadioGroupBox::RadioGroupBox(RadioGroup& group, QWidget* parent)
-    : QGroupBox(ToQString(group.caption), parent), group_(group) {
+    : QGroupBox(UiText(group.caption), parent), group_(group) {
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(8, 4, 8, 4);
   layout->setSpacing(2);
@@ -24,7 +25,7 @@ RadioGroupBox::RadioGroupBox(RadioGroup& group, QWidget* parent)
 void RadioGroupBox::Render() {
   if (shownItems_ != group_.items) RebuildItems();
   setEnabled(group_.enabled);
-  setTitle(ToQString(group_.caption));
+  setTitle(UiText(group_.caption));
   // Read out by its own caption, not by the title of the box it sits in.
   setAccessibleName(title());
   const QSignalBlocker blocker(&buttons_);
@@ -63,7 +64,7 @@ void RadioGroupBox::RebuildItems() {
   auto* grid = static_cast<QGridLayout*>(layout());
   const int columns = std::max(group_.columns, 1);
   for (std::size_t i = 0; i < group_.items.size(); ++i) {
-    auto* item = new QRadioButton(ToQString(group_.items[i]), this);
+    auto* item = new QRadioButton(UiText(group_.items[i]), this);
     const int index = static_cast<int>(i);
     grid->addWidget(item, index / columns, index % columns);
     buttons_.addButton(item, index);

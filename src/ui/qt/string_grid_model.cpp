@@ -1,8 +1,10 @@
 #include "ui/qt/string_grid_model.h"
 
 #include <QFont>
+#include <algorithm>
 
 #include "ui/qt/qt_text.h"
+#include "ui/qt/ui_text.h"
 
 StringGridModel::StringGridModel(const StringGrid& grid, QObject* parent)
     : QAbstractTableModel(parent),
@@ -22,7 +24,12 @@ int StringGridModel::columnCount(const QModelIndex& parent) const {
 QVariant StringGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const int row = index.row() + grid_.fixedRows;
-  if (role == Qt::DisplayRole) return ToQString(grid_.Cell(index.column(), row));
+  if (role == Qt::DisplayRole) {
+    const std::string& text = grid_.Cell(index.column(), row);
+    const bool own = std::find(ownTextColumns_.begin(), ownTextColumns_.end(), index.column()) !=
+                     ownTextColumns_.end();
+    return own ? UiText(text) : ToQString(text);
+  }
   if ((role == kMarkRole || role == Qt::AccessibleTextRole) && marks_) {
     const QString mark = marks_(index.column(), row);
     if (role == kMarkRole) return !mark.isEmpty();
@@ -38,7 +45,7 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const {
 
 QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
-  if (orientation == Qt::Horizontal) return ToQString(grid_.Cell(section, 0));
+  if (orientation == Qt::Horizontal) return UiText(grid_.Cell(section, 0));
   return section + grid_.fixedRows;
 }
 

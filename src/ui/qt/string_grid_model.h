@@ -26,6 +26,9 @@ class StringGridModel : public QAbstractTableModel {
   using MarkText = std::function<QString(int col, int row)>;
   // The model answers kMarkRole, and Qt::AccessibleTextRole with the mark's text, from marks.
   void SetMarks(MarkText marks) { marks_ = std::move(marks); }
+  // The cells of these columns hold the window's own words ("Keep", "by name"), shown in the
+  // user's language; every other cell is data. Header texts are always the window's own.
+  void SetOwnTextColumns(std::vector<int> columns) { ownTextColumns_ = std::move(columns); }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -40,6 +43,7 @@ class StringGridModel : public QAbstractTableModel {
 
   const StringGrid& grid_;
   MarkText marks_;
+  std::vector<int> ownTextColumns_;
   int shownRows_ = 0;
   int shownColumns_ = 0;
   std::vector<std::string> shownHeader_;

@@ -93,6 +93,12 @@ void StringGridView::WidenColumnFor(int col, const QString& sample) {
                  std::max(columnWidth(col), fontMetrics().horizontalAdvance(sample) + margins));
 }
 
+void StringGridView::WidenColumnsForHeaders() {
+  for (int col = 0; col < model_.columnCount(); ++col) {
+    WidenColumnFor(col, model_.headerData(col, Qt::Horizontal, Qt::DisplayRole).toString());
+  }
+}
+
 void StringGridView::FitWidthToColumns() {
   fittedWidth_ =
       horizontalHeader()->length() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();

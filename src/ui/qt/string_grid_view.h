@@ -37,6 +37,8 @@ class StringGridView : public QTableView {
   void MoveCurrentRowTo(int row);
   // Makes column col wide enough for sample in the grid's font, never narrower than it is.
   void WidenColumnFor(int col, const QString& sample);
+  // Makes every column wide enough for its header, in the language shown.
+  void WidenColumnsForHeaders();
   // Fixes the grid's width to its columns and the scroll bar beside them.
   void FitWidthToColumns();
   // Widens the grid by extra beyond its fitted width, all of it going to column col: a window made

@@ -1,0 +1,105 @@
+// In every language the window speaks, every page and dialog holds its texts: no caption,
+// label or item is cut off, and no page needs more room than the window gives it. The language
+// comes from CHANNEL_EDITOR_TEST_LANGUAGE (ctest runs this once for each); without it, English.
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTabBar>
+#include <QTableView>
+#include <QtTest>
+
+#include "channels/qt/channel_page_view.h"
+#include "operations/qt/modal_dialogs.h"
+#include "qt/page_view_fixture.h"
+#include "support/channel_file_builder.h"
+#include "ui/qt/elided_label.h"
+#include "ui/qt/ui_text.h"
+
+namespace {
+
+// The texts of widget's children that do not fit the room they have.
+QStringList CutTexts(QWidget* widget) {
+  QStringList cut;
+  for (QWidget* child : widget->findChildren<QWidget*>()) {
+    if (!child->isVisibleTo(widget)) continue;
+    const int room = child->width();
+    if (auto* label = qobject_cast<QLabel*>(child)) {
+      // An eliding label shortens on purpose; a wrapping one grows downwards.
+      if (qobject_cast<ElidedLabel*>(label) || label->wordWrap() || label->text().isEmpty()) {
+        continue;
+      }
+      if (label->sizeHint().width() > room) cut << label->text();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(child)) {
+      if (!button->text().isEmpty() && button->sizeHint().width() > room) cut << button->text();
+    } else if (auto* table = qobject_cast<QTableView*>(child)) {
+      const QHeaderView* header = table->horizontalHeader();
+      for (int col = 0; col < table->model()->columnCount(); ++col) {
+        const QString title = table->model()->headerData(col, Qt::Horizontal).toString();
+        if (!header->isHidden() &&
+            header->fontMetrics().horizontalAdvance(title) + 2 > table->columnWidth(col)) {
+          cut << title;
+        }
+      }
+    } else if (auto* box = qobject_cast<QGroupBox*>(child)) {
+      if (box->fontMetrics().horizontalAdvance(box->title()) + 16 > room) cut << box->title();
+    }
+  }
+  return cut;
+}
+
+}  // namespace
+
+class TranslatedLayoutTest : public QObject, private PageViewFixture {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    const QByteArray language = qgetenv("CHANNEL_EDITOR_TEST_LANGUAGE");
+    if (!language.isEmpty()) QVERIFY(UseUiTranslation(QLocale(QString::fromLatin1(language))));
+  }
+
+  void everyPageHoldsItsTexts() {
+    files->files["/d/list.vcn"] = MakeChannelFile(MakeDatabase({.satellites = 3, .services = 40}));
+    StartWindow();
+    Open("/d/list.vcn");
+    QStringList problems;
+    for (int page = 0; page < window->pages()->count(); ++page) {
+      ShowPage(page, window->pages()->widget(page));
+      QWidget* shown = window->pages()->widget(page);
+      QTest::qWait(20);
+      const QString name = window->pages()->tabText(page);
+      if (const int over = shown->minimumSizeHint().width() - shown->width(); over > 0) {
+        problems << name + QString(" needs %1 pixels more").arg(over);
+      }
+      problems << CutTexts(shown);
+    }
+    problems << CutTexts(window->menuBar());
+    // The dialogs the window opens, each as it first shows.
+    int dialogs = 0;
+    platform->modalAnswer = [&](ModalDialog& logic) {
+      ++dialogs;
+      const std::unique_ptr<QDialog> dialog = MakeModalDialog(logic, window.get(), [] {});
+      dialog->show();
+      QTest::qWait(20);
+      if (dialog->minimumSizeHint().width() > dialog->width()) problems << dialog->windowTitle();
+      problems << CutTexts(dialog.get());
+      return kModalCancel;
+    };
+    ShowPage(2, window->channelPage());
+    QTest::keyClick(window->channelPage()->grid(), Qt::Key_Insert);
+    for (const MenuItem* item :
+         {&window->form().Menu.FindDuplicates, &window->form().Menu.CheckList}) {
+      window->action(*item)->trigger();
+    }
+    QCOMPARE(dialogs, 3);
+    if (window->pages()->tabBar()->sizeHint().width() > window->pages()->width()) {
+      problems << "the page tabs";
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+  }
+};
+
+QTEST_MAIN(TranslatedLayoutTest)
+#include "translated_layout_test.moc"
