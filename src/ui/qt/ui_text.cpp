@@ -91,12 +91,18 @@ QString UiText(const std::string& english) {
 bool UseUiTranslation(const QLocale& locale) {
   auto window = std::make_unique<QTranslator>();
   if (!window->load(locale, "channel-editor", "_", ":/translations")) return false;
-  QCoreApplication::installTranslator(window.release());
+  UseUiTranslator(window.release());
   // The file dialog's and the message boxes' own words.
   auto qt = std::make_unique<QTranslator>();
   if (qt->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    qt->setParent(QCoreApplication::instance());
     QCoreApplication::installTranslator(qt.release());
   }
-  translating = true;
   return true;
+}
+
+void UseUiTranslator(QTranslator* translator) {
+  translator->setParent(QCoreApplication::instance());
+  QCoreApplication::installTranslator(translator);
+  translating = true;
 }

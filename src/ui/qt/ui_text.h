@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QTranslator>
 #include <string>
 
 // The window's own texts in the user's language. The logic writes every text in English; a text
@@ -18,6 +19,9 @@ QString UiText(const std::string& english);
 // Loads the translation of the window and of Qt's own dialogs for locale and puts them in use;
 // false when the window has none for it (English stays).
 bool UseUiTranslation(const QLocale& locale);
+
+// Puts a translator of the window's texts in use, the application taking it over.
+void UseUiTranslator(QTranslator* translator);
 
 // The translation context of every window text.
 inline constexpr const char* kUiTextContext = "ChannelEditor";

@@ -1,0 +1,121 @@
+// Every text the window shows as its own reaches the screen through the translation lookup: with a
+// translator that brackets every known text, no caption, header, item, label, menu entry or status
+// text of any page or dialog stays bare. The receiver's names stay bare, as they must.
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTableView>
+#include <QtTest>
+
+#include "channels/qt/channel_page_view.h"
+#include "operations/qt/modal_dialogs.h"
+#include "qt/page_view_fixture.h"
+#include "support/channel_file_builder.h"
+#include "ui/qt/elided_label.h"
+#include "ui/qt/ui_text.h"
+#include "ui/qt/window_texts.h"
+
+namespace {
+
+// Knows every window text and gives it back in brackets.
+class Bracketing : public QTranslator {
+ public:
+  Bracketing() {
+    for (const char* text : WindowTexts()) known_.insert(text);
+  }
+  QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                    int /*n*/) const override {
+    if (qstrcmp(context, kUiTextContext) != 0 || !known_.contains(source)) return {};
+    return "[[" + QString::fromUtf8(source) + "]]";
+  }
+  bool isEmpty() const override { return false; }
+
+ private:
+  QSet<QByteArray> known_;
+};
+
+bool Bare(const QString& text) {
+  static const QRegularExpression nothingToTranslate("^[\\d\\s.,:/()%$&-]*$");
+  return !text.contains("[[") && !nothingToTranslate.match(text).hasMatch();
+}
+
+// The window's own texts among widget's children that did not pass through the lookup.
+QStringList BareTexts(QWidget* widget) {
+  QStringList bare;
+  for (QWidget* child : widget->findChildren<QWidget*>()) {
+    if (!child->isVisibleTo(widget)) continue;
+    QStringList texts{child->accessibleName(), child->toolTip()};
+    if (auto* label = qobject_cast<QLabel*>(child)) {
+      // The location of a channel and the caption band are the receiver's and the product's.
+      if (qobject_cast<ElidedLabel*>(label) || label->objectName() == "captionBand") continue;
+      texts << label->text();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(child)) {
+      texts << button->text();
+    } else if (auto* box = qobject_cast<QGroupBox*>(child)) {
+      texts << box->title();
+    } else if (auto* table = qobject_cast<QTableView*>(child)) {
+      for (int col = 0; col < table->model()->columnCount(); ++col) {
+        texts << table->model()->headerData(col, Qt::Horizontal).toString();
+      }
+    } else if (auto* tabs = qobject_cast<QTabBar*>(child)) {
+      for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
+    } else if (auto* menu = qobject_cast<QMenu*>(child)) {
+      for (QAction* action : menu->actions()) texts << action->text();
+    } else {
+      continue;
+    }
+    for (const QString& text : texts) {
+      if (Bare(text)) bare << QString(child->metaObject()->className()) + ": " + text;
+    }
+  }
+  return bare;
+}
+
+}  // namespace
+
+class WindowTextsTest : public QObject, private PageViewFixture {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { UseUiTranslator(new Bracketing); }
+
+  void everyOwnTextOfEveryPageAndDialogIsLookedUp() {
+    files->files["/d/list.vcn"] = MakeChannelFile(MakeDatabase({.satellites = 3, .services = 40}));
+    StartWindow();
+    Open("/d/list.vcn");
+    QStringList bare;
+    for (int page = 0; page < window->pages()->count(); ++page) {
+      ShowPage(page, window->pages()->widget(page));
+      bare << BareTexts(window.get());
+    }
+    int dialogs = 0;
+    platform->modalAnswer = [&](ModalDialog& logic) {
+      ++dialogs;
+      const std::unique_ptr<QDialog> dialog = MakeModalDialog(logic, window.get(), [] {});
+      dialog->show();
+      QTest::qWait(20);
+      if (Bare(dialog->windowTitle())) bare << "title: " + dialog->windowTitle();
+      bare << BareTexts(dialog.get());
+      return kModalCancel;
+    };
+    ShowPage(2, window->channelPage());
+    QTest::keyClick(window->channelPage()->grid(), Qt::Key_Insert);
+    const MainMenu& menu = window->form().Menu;
+    for (const MenuItem* item :
+         {&menu.FindDuplicates, &menu.CheckList, &menu.ApplyReference, &menu.CompareWithFile}) {
+      platform->chosenFiles.push_back("/d/list.vcn");  // the open file is its own reference
+      window->action(*item)->trigger();
+    }
+    QCOMPARE(dialogs, 5);
+    QVERIFY2(bare.isEmpty(), qPrintable(bare.join("\n")));
+    QVERIFY(!Bare(window->statusText()->text()));
+  }
+};
+
+QTEST_MAIN(WindowTextsTest)
+#include "window_texts_test.moc"
