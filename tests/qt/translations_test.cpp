@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -14,6 +15,7 @@
 #include "channels/qt/channel_page_view.h"
 #include "qt/page_view_fixture.h"
 #include "qt/widget_actions.h"
+#include "shell/qt/application_setup.h"
 #include "support/channel_file_builder.h"
 #include "ui/qt/ui_text.h"
 #include "ui/qt/window_texts.h"
@@ -110,7 +112,12 @@ class TranslationsTest : public QObject, private PageViewFixture {
   // German captions, headers and status texts; the receiver's names stay as the file has them,
   // a channel named "Lock" as much as any other.
   void theWindowSpeaksGermanOnceItsTranslationIsLoaded() {
-    QVERIFY(UseUiTranslation(QLocale(QLocale::German, QLocale::Germany)));
+    // ctest starts this test with LANG=de_DE.UTF-8: the window follows it as the editor does.
+    ConfigureApplication();
+    // Qt's own buttons and dialogs speak German too.
+    if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm")) {
+      QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Abbrechen"));
+    }
     ChannelDatabase list = MakeDatabase({.satellites = 2, .transponders = 4, .services = 12});
     list.Services[0].SetName("Lock");
     files->files["/d/list.vcn"] = MakeChannelFile(list);
