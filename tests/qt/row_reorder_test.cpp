@@ -17,17 +17,7 @@ namespace {
 const std::string kFile = "/d/list.vcn";
 
 QStringList Column(StringGridView* grid) {
-  QStringList names;
-  for (int row = 0; row < grid->model()->rowCount(); ++row) names << Cell(grid, row, 1);
-  return names;
-}
-
-// The rows selected on screen, first to last.
-QList<int> SelectedRows(StringGridView* grid) {
-  QList<int> rows;
-  for (const QModelIndex& index : grid->selectionModel()->selectedRows()) rows << index.row();
-  std::sort(rows.begin(), rows.end());
-  return rows;
+  return ColumnTexts(grid, 1);
 }
 
 }  // namespace

@@ -10,8 +10,6 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "channels/qt/channel_page_view.h"
-#include "operations/qt/modal_dialogs.h"
 #include "qt/page_view_fixture.h"
 #include "support/channel_file_builder.h"
 #include "ui/qt/elided_label.h"
@@ -65,35 +63,14 @@ class TranslatedLayoutTest : public QObject, private PageViewFixture {
     StartWindow();
     Open("/d/list.vcn");
     QStringList problems;
-    for (int page = 0; page < window->pages()->count(); ++page) {
-      ShowPage(page, window->pages()->widget(page));
-      QWidget* shown = window->pages()->widget(page);
-      QTest::qWait(20);
-      const QString name = window->pages()->tabText(page);
-      if (const int over = shown->minimumSizeHint().width() - shown->width(); over > 0) {
+    const int dialogs = VisitEveryView("/d/list.vcn", [&](QWidget* view, const QString& name) {
+      if (const int over = view->minimumSizeHint().width() - view->width(); over > 0) {
         problems << name + QString(" needs %1 pixels more").arg(over);
       }
-      problems << CutTexts(shown);
-    }
+      problems << CutTexts(view);
+    });
+    QCOMPARE(dialogs, 5);
     problems << CutTexts(window->menuBar());
-    // The dialogs the window opens, each as it first shows.
-    int dialogs = 0;
-    platform->modalAnswer = [&](ModalDialog& logic) {
-      ++dialogs;
-      const std::unique_ptr<QDialog> dialog = MakeModalDialog(logic, window.get(), [] {});
-      dialog->show();
-      QTest::qWait(20);
-      if (dialog->minimumSizeHint().width() > dialog->width()) problems << dialog->windowTitle();
-      problems << CutTexts(dialog.get());
-      return kModalCancel;
-    };
-    ShowPage(2, window->channelPage());
-    QTest::keyClick(window->channelPage()->grid(), Qt::Key_Insert);
-    for (const MenuItem* item :
-         {&window->form().Menu.FindDuplicates, &window->form().Menu.CheckList}) {
-      window->action(*item)->trigger();
-    }
-    QCOMPARE(dialogs, 3);
     if (window->pages()->tabBar()->sizeHint().width() > window->pages()->width()) {
       problems << "the page tabs";
     }

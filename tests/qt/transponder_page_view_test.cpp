@@ -15,16 +15,7 @@ namespace {
 const std::string kFile = "/d/list.vcn";
 
 QStringList Frequencies(StringGridView* grid) {
-  QStringList shown;
-  for (int row = 0; row < grid->model()->rowCount(); ++row) shown << Cell(grid, row, 0);
-  return shown;
-}
-
-QList<int> SelectedRows(StringGridView* grid) {
-  QList<int> rows;
-  for (const QModelIndex& index : grid->selectionModel()->selectedRows()) rows << index.row();
-  std::sort(rows.begin(), rows.end());
-  return rows;
+  return ColumnTexts(grid, 0);
 }
 
 }  // namespace

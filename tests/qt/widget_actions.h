@@ -5,12 +5,28 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
+#include <algorithm>
 
 #include "ui/qt/radio_group_box.h"
 #include "ui/qt/string_grid_view.h"
 
 inline QString Cell(StringGridView* grid, int row, int col) {
   return grid->model()->index(row, col).data().toString();
+}
+
+// The texts of column col, top to bottom.
+inline QStringList ColumnTexts(StringGridView* grid, int col) {
+  QStringList texts;
+  for (int row = 0; row < grid->model()->rowCount(); ++row) texts << Cell(grid, row, col);
+  return texts;
+}
+
+// The rows selected on screen, first to last.
+inline QList<int> SelectedRows(StringGridView* grid) {
+  QList<int> rows;
+  for (const QModelIndex& index : grid->selectionModel()->selectedRows()) rows << index.row();
+  std::sort(rows.begin(), rows.end());
+  return rows;
 }
 
 inline QPoint RowCentre(StringGridView* grid, int row) {

@@ -12,8 +12,6 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "channels/qt/channel_page_view.h"
-#include "operations/qt/modal_dialogs.h"
 #include "qt/page_view_fixture.h"
 #include "support/channel_file_builder.h"
 #include "ui/qt/elided_label.h"
@@ -89,29 +87,13 @@ class WindowTextsTest : public QObject, private PageViewFixture {
     StartWindow();
     Open("/d/list.vcn");
     QStringList bare;
-    for (int page = 0; page < window->pages()->count(); ++page) {
-      ShowPage(page, window->pages()->widget(page));
-      bare << BareTexts(window.get());
-    }
-    int dialogs = 0;
-    platform->modalAnswer = [&](ModalDialog& logic) {
-      ++dialogs;
-      const std::unique_ptr<QDialog> dialog = MakeModalDialog(logic, window.get(), [] {});
-      dialog->show();
-      QTest::qWait(20);
-      if (Bare(dialog->windowTitle())) bare << "title: " + dialog->windowTitle();
-      bare << BareTexts(dialog.get());
-      return kModalCancel;
-    };
-    ShowPage(2, window->channelPage());
-    QTest::keyClick(window->channelPage()->grid(), Qt::Key_Insert);
-    const MainMenu& menu = window->form().Menu;
-    for (const MenuItem* item :
-         {&menu.FindDuplicates, &menu.CheckList, &menu.ApplyReference, &menu.CompareWithFile}) {
-      platform->chosenFiles.push_back("/d/list.vcn");  // the open file is its own reference
-      window->action(*item)->trigger();
-    }
+    const int dialogs = VisitEveryView("/d/list.vcn", [&](QWidget* view, const QString& name) {
+      if (Bare(name)) bare << "title: " + name;
+      bare << BareTexts(view);
+    });
     QCOMPARE(dialogs, 5);
+    // The menus, the tabs and the status bar.
+    bare << BareTexts(window.get());
     QVERIFY2(bare.isEmpty(), qPrintable(bare.join("\n")));
     QVERIFY(!Bare(window->statusText()->text()));
   }
