@@ -1,5 +1,6 @@
 #include "shell/qt/main_window.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -263,7 +264,13 @@ void MainWindow::RenderAll() {
     pages_->setCurrentIndex(form_.PageControl1.activePageIndex);
     pages_->setEnabled(form_.PageControl1.enabled);
   }
-  status_->setText(UiText(form_.StatusBar1.simpleText));
+  if (const QString status = UiText(form_.StatusBar1.simpleText); status_->text() != status) {
+    status_->setText(status);
+    // The status bar says what a command did ("2 channels moved to row 5"); a screen reader hears
+    // of every new text.
+    QAccessibleEvent changed(status_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+  }
   RenderMenu();
   satellitePage_->Render();
   transponderPage_->Render();
