@@ -82,6 +82,17 @@ class WindowTextsTest : public QObject, private PageViewFixture {
  private slots:
   void initTestCase() { UseUiTranslator(new Bracketing); }
 
+  // A text with numbers or names goes by its pattern, its parts as they are, a line at a time; a
+  // text no pattern fits stays as it is.
+  void patternsKeepTheirParts() {
+    QCOMPARE(UiText("2 channels moved to row 5"), QString("[[2 channels moved to row 5]]"));
+    QCOMPARE(UiText("Channel list exported: %2 channels."),
+             QString("[[Channel list exported: %2 channels.]]"));
+    QCOMPARE(UiText("Matched by name: 3\nUnmatched in the target: 4"),
+             QString("[[Matched by name: 3]]\n[[Unmatched in the target: 4]]"));
+    QCOMPARE(UiText("Astra  19.2  E"), QString("Astra  19.2  E"));
+  }
+
   void everyOwnTextOfEveryPageAndDialogIsLookedUp() {
     files->files["/d/list.vcn"] = MakeChannelFile(MakeDatabase({.satellites = 3, .services = 40}));
     StartWindow();

@@ -20,6 +20,12 @@ QString Translated(const QString& english) {
   return QCoreApplication::translate(kUiTextContext, english.toUtf8().constData());
 }
 
+// %1 to %99, the number captured.
+const QRegularExpression& Placeholder() {
+  static const QRegularExpression placeholder("%([1-9][0-9]?)");
+  return placeholder;
+}
+
 struct Pattern {
   QRegularExpression match;
   QString translation;  // with %1, %2 ... where the parts go
@@ -30,14 +36,13 @@ struct Pattern {
 const std::vector<Pattern>& Patterns() {
   static const std::vector<Pattern> patterns = [] {
     std::vector<Pattern> made;
-    static const QRegularExpression placeholder("%([1-9][0-9]?)");
     for (const char* source : WindowTextPatterns()) {
       const QString english = QString::fromUtf8(source);
       const QString translation = Translated(english);
       if (translation == english) continue;
       QString expression = "^";
       qsizetype from = 0;
-      for (const QRegularExpressionMatch& m : placeholder.globalMatch(english)) {
+      for (const QRegularExpressionMatch& m : Placeholder().globalMatch(english)) {
         expression += QRegularExpression::escape(english.mid(from, m.capturedStart() - from));
         expression += "(?<p" + m.captured(1) + ">.*?)";
         from = m.capturedEnd();
@@ -58,12 +63,15 @@ QString TranslatedLine(const QString& english) {
   for (const Pattern& pattern : Patterns()) {
     const QRegularExpressionMatch m = pattern.match.match(english);
     if (!m.hasMatch()) continue;
-    QString text = pattern.translation;
-    // From the highest number down, so that %1 never takes the start of %10.
-    for (int n = 99; n >= 1; --n) {
-      const QString name = "p" + QString::number(n);
-      if (m.capturedStart(name) >= 0) text.replace("%" + QString::number(n), m.captured(name));
+    // One pass over the translation, so that a part holding "%2" (a file name, say) stays as it is.
+    QString text;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& p : Placeholder().globalMatch(pattern.translation)) {
+      text += pattern.translation.mid(from, p.capturedStart() - from);
+      text += m.captured("p" + p.captured(1));
+      from = p.capturedEnd();
     }
+    text += pattern.translation.mid(from);
     return text;
   }
   return english;
