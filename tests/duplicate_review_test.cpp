@@ -98,6 +98,25 @@ TEST(DuplicateReview, TheChoiceFlipsRowByRowButEveryGroupKeepsACopy) {
   EXPECT_EQ(review.ModalResult, kModalCancel);
 }
 
+TEST(DuplicateReview, ACopyListedInGroupsOfBothKindsFlipsOnceAndKeepsBothGroupsACopy) {
+  // Slots 0 and 1: "A" scanned twice; slot 2: "A" under another service ID on the same satellite.
+  auto db = std::make_unique<ChannelDatabase>(
+      MakeDatabase({.satellites = 1, .transponders = 2, .services = 3}));
+  for (int s = 0; s < 3; ++s) {
+    db->Services[s].SetName("A");
+    db->Services[s].SetServiceType(kServiceTv);
+    db->Services[s].SetServiceId(s < 2 ? 100 : 200);
+    db->Services[s].SetTpIndex(s < 2 ? 0 : 1);
+  }
+  DuplicateReview review(*db);
+  ASSERT_EQ(Column(review.CopiesGrid, 3), (Cells{"TV 1", "TV 2", "TV 1", "TV 3"}));
+  review.CopiesGrid.SelectRows(1, 4);
+  review.ToggleClick();
+  // Slot 0 is the last copy its first group keeps; slot 1 comes back; slot 2 may go.
+  EXPECT_EQ(Column(review.CopiesGrid, 2), (Cells{"Keep", "Keep", "Keep", "Remove"}));
+  EXPECT_EQ(review.Chosen(), (std::vector<int>{2}));
+}
+
 TEST(DuplicateReview, AListWithoutCopiesSaysSoAndOffersNothingToRemove) {
   const auto db = std::make_unique<ChannelDatabase>(MakeDatabase({.services = 20}));
   DuplicateReview review(*db);

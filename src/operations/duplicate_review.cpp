@@ -75,12 +75,15 @@ void DuplicateReview::FillGrid(const ChannelDatabase& db) {
   // The copies scanned twice first, then those of one name: the two kinds are apart.
   rowGroups_.assign(1, -1);
   rowSlots_.assign(1, -1);
+  groupsOfSlot_.assign(db.ServiceCount, {-1, -1});
   for (const DuplicateKind kind : {DuplicateKind::SameServiceId, DuplicateKind::SameName}) {
     for (std::size_t g = 0; g < groups_.size(); ++g) {
       if (groups_[g].kind != kind) continue;
       for (const int slot : groups_[g].copies) {
         rowGroups_.push_back(static_cast<int>(g));
         rowSlots_.push_back(slot);
+        groupsOfSlot_[static_cast<std::size_t>(slot)][static_cast<std::size_t>(kind)] =
+            static_cast<int>(g);
       }
     }
   }
@@ -125,14 +128,21 @@ bool DuplicateReview::LastKeptCopy(const DuplicateGroup& group, int slot) const 
 }
 
 void DuplicateReview::ToggleClick() {
+  // Each copy once, though it may be listed twice, in a group of either kind.
+  std::vector<int> slots;
   const int rows = static_cast<int>(rowSlots_.size());
-  for (int row = CopiesGrid.selection.top; row <= CopiesGrid.selection.bottom; ++row) {
-    if (row < 1 || row >= rows) continue;
-    const int slot = rowSlots_[static_cast<std::size_t>(row)];
+  for (int row = std::max(CopiesGrid.selection.top, 1);
+       row <= std::min(CopiesGrid.selection.bottom, rows - 1); ++row) {
+    slots.push_back(rowSlots_[static_cast<std::size_t>(row)]);
+  }
+  std::sort(slots.begin(), slots.end());
+  slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+  for (const int slot : slots) {
     const auto chosen = chosen_[static_cast<std::size_t>(slot)];
-    // The same copy may also be listed in a group of the other kind: each must keep one.
-    const bool keepsOne = std::all_of(groups_.begin(), groups_.end(), [&](const DuplicateGroup& g) {
-      return !std::binary_search(g.copies.begin(), g.copies.end(), slot) || !LastKeptCopy(g, slot);
+    // Every group the copy lies in must keep one copy.
+    const auto& groups = groupsOfSlot_[static_cast<std::size_t>(slot)];
+    const bool keepsOne = std::none_of(groups.begin(), groups.end(), [&](int g) {
+      return g >= 0 && LastKeptCopy(groups_[static_cast<std::size_t>(g)], slot);
     });
     if (chosen || keepsOne) chosen_[static_cast<std::size_t>(slot)] = !chosen;
   }

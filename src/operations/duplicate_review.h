@@ -6,6 +6,7 @@
 // version), of which nothing is chosen. The user changes the choice; nothing changes here, the
 // window removes the chosen copies once the dialog closes with "Remove Duplicates".
 
+#include <array>
 #include <vector>
 
 #include "database/channel_database.h"
@@ -49,4 +50,6 @@ class DuplicateReview : public ModalDialog {
   std::vector<bool> chosen_;    // by slot
   std::vector<int> rowGroups_;  // by grid row: the group the row's copy belongs to
   std::vector<int> rowSlots_;   // by grid row: the copy
+  // By slot, the group of either kind that lists it, or -1: a copy lies in at most one of each.
+  std::vector<std::array<int, 2>> groupsOfSlot_;
 };
